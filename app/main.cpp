@@ -1,0 +1,23 @@
+// Program entry: start the foundation's services, show the main window, run the event
+// loop, then shut the services down in order.
+#include "foundation/FoundationServices.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kivo"));
+
+    StartFoundationServices();
+    int rc;
+    {
+        QMainWindow window;
+        window.setWindowTitle(QStringLiteral("标签打印"));
+        window.resize(1024, 700);
+        window.show();
+        rc = app.exec();
+    }
+    StopFoundationServices();
+    return rc;
+}
