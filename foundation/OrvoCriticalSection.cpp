@@ -1,0 +1,3 @@
+#include "foundation/OrvoCriticalSection.h"
+
+TORvoCriticalSection OrvoLock;
