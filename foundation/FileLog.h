@@ -19,7 +19,8 @@ void WriteDebugLog(const QString& text);
 // An error line of the exception's message, " | ", CR LF and the context; the context
 // alone when no exception is given. Never throws.
 void LogException(const std::exception* error, const QString& context);
-// Routes a line by its numeric kind (1000 general, 23 debugger output, others nothing).
+// Routes a line by its numeric kind: 1000 a general line; 23 "Threadid: n  text" on
+// stderr, the debugger output here; 1, 22, 888, 999 and any other kind nothing.
 void LogByKind(const QString& text, int kind);
 
 // Step markers of the typed log: they do nothing.
@@ -29,6 +30,7 @@ void TraceMark();
 
 // Starts the writer thread when it is not running.
 void StartLogThread();
-// The shutdown step: every queued line reaches its file, then the thread ends.
-// Lines written afterwards start the thread again.
+// The shutdown step: every queued line reaches its file, then the thread is joined.
+// Lines written afterwards start the thread again. Without it the thread is stopped
+// the same way when the process ends.
 void StopLogThread();
