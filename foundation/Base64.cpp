@@ -5,8 +5,13 @@
 #include <QIODevice>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -84,6 +89,21 @@ inline char* PutGroup(const PairTable& pairs, std::uint32_t v, char* out) {
     std::memcpy(out, &pairs[2 * (v >> 12)], 2);
     std::memcpy(out + 2, &pairs[2 * (v & 0xFFF)], 2);
     return out + 4;
+}
+
+// Reserves room for a large result. Above a few MiB, filling fresh 4 KiB pages one
+// fault at a time costs more than the coding itself, so the kernel is asked for huge
+// pages over the inner, 2 MiB-aligned part of the block.
+void ReserveLarge(QByteArray& out, qsizetype size) {
+    out.reserve(size);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+    if (size < qsizetype(8) << 20) return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(out.data());
+    const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t last = (begin + std::uintptr_t(size)) & ~(kHuge - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
 }
 
 // Grows `out` by at most `extra` bytes for a writer and hands back where to write.
@@ -252,7 +272,7 @@ QByteArray Base64EncodeBytes(const void* data, qsizetype count, TBase64Alphabet 
     QByteArray out;
     if (count <= 0) return out;
     const qsizetype chars = (count + 2) / 3 * 4;
-    out.reserve(chars + chars / 76 * 2);
+    ReserveLarge(out, chars + chars / 76 * 2);
     TBase64Encoder encoder(alphabet);
     encoder.Feed(static_cast<const char*>(data), count, out);
     encoder.Finish(out);
@@ -261,6 +281,7 @@ QByteArray Base64EncodeBytes(const void* data, qsizetype count, TBase64Alphabet 
 
 QByteArray Base64DecodeBytes(const void* data, qsizetype count, TBase64Alphabet alphabet) {
     QByteArray out;
+    ReserveLarge(out, count / 4 * 3 + 3);
     TBase64Decoder decoder(alphabet);
     decoder.Feed(static_cast<const char*>(data), count, out);
     decoder.Finish(out);

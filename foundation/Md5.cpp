@@ -28,21 +28,25 @@ inline void StoreLe32(std::uint8_t* p, std::uint32_t v) {
 }
 
 // The four rounds, one step per message word. Written out in full so that the
-// compiler keeps everything in registers and can overlap the independent parts of
-// neighbouring steps. Round two adds its two terms separately: (c & ~d) does not wait
-// for b, the result of the step before.
+// compiler keeps everything in registers. Each step adds the message word and the
+// constant first, as they do not wait for b, the result of the step before; round two
+// likewise adds (c & ~d) before (b & d).
 #define MD5_F(a, b, c, d, x, k, s)                                  \
-    a += ((((c) ^ (d)) & (b)) ^ (d)) + (x) + (k);                   \
+    a += (x) + (k);                                                 \
+    a += (((c) ^ (d)) & (b)) ^ (d);                                 \
     a = std::rotl(a, s) + (b)
 #define MD5_G(a, b, c, d, x, k, s)                                  \
-    a += ((c) & ~(d)) + (x) + (k);                                  \
+    a += (x) + (k);                                                 \
+    a += (c) & ~(d);                                                \
     a += (b) & (d);                                                 \
     a = std::rotl(a, s) + (b)
 #define MD5_H(a, b, c, d, x, k, s)                                  \
-    a += ((b) ^ (c) ^ (d)) + (x) + (k);                             \
+    a += (x) + (k);                                                 \
+    a += (b) ^ (c) ^ (d);                                           \
     a = std::rotl(a, s) + (b)
 #define MD5_I(a, b, c, d, x, k, s)                                  \
-    a += ((c) ^ ((b) | ~(d))) + (x) + (k);                          \
+    a += (x) + (k);                                                 \
+    a += (c) ^ ((b) | ~(d));                                        \
     a = std::rotl(a, s) + (b)
 
 // Compresses `blocks` consecutive 64-byte blocks into state.
