@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -83,6 +84,9 @@ QString FormatFloat(double value) {
 
 struct TIniFile::Content {
     std::vector<QString> lines;
+    // Lines that did not decode cleanly, by their decoded text: written back byte for
+    // byte while unchanged, so a write never alters lines it does not touch.
+    QHash<QString, QByteArray> rawLines;
     bool loaded = false;
     QDateTime mtime;
     qint64 size = -1;
@@ -118,6 +122,7 @@ void TIniFile::Load() const {
     if (content_->loaded && content_->mtime == mtime && content_->size == size) return;
 
     content_->lines.clear();
+    content_->rawLines.clear();
     content_->loaded = true;
     content_->mtime = mtime;
     content_->size = size;
@@ -130,8 +135,12 @@ void TIniFile::Load() const {
         const QString text = QString::fromUtf8(bytes.mid(3));
         for (const QString& l : text.split('\n')) content_->lines.push_back(l.endsWith('\r') ? l.chopped(1) : l);
     } else {
-        for (const QByteArray& l : bytes.split('\n'))
-            content_->lines.push_back(AnsiDecode(l.endsWith('\r') ? l.chopped(1) : l));
+        for (const QByteArray& l : bytes.split('\n')) {
+            const QByteArray raw = l.endsWith('\r') ? l.chopped(1) : l;
+            QString text = AnsiDecode(raw);
+            if (text.contains(QChar(0xFFFD))) content_->rawLines.insert(text, raw);
+            content_->lines.push_back(std::move(text));
+        }
     }
     // split() leaves one empty piece after the final line break
     if (!content_->lines.empty() && content_->lines.back().isEmpty()) content_->lines.pop_back();
@@ -140,7 +149,8 @@ void TIniFile::Load() const {
 bool TIniFile::Store(const Content& next) {
     QByteArray bytes;
     for (const QString& l : next.lines) {
-        bytes += AnsiEncode(l);
+        const auto raw = next.rawLines.constFind(l);
+        bytes += raw != next.rawLines.constEnd() ? raw.value() : AnsiEncode(l);
         bytes += "\r\n";
     }
     QString error;

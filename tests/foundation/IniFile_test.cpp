@@ -89,6 +89,14 @@ TEST(IniFile, ReadOnlyFileFailsTheWriteAndKeepsTheFile) {
     EXPECT_EQ(ini.ReadString("S", "k", ""), "1");
 }
 
+TEST(IniFile, LinesThatAreNotGb18030SurviveAWriteByteForByte) {
+    const QByteArray bad("x=\xFF\xFE\x80 raw\r\n");
+    const QString path = NewIni("[A]\r\n" + bad);
+    TIniFile ini(path);
+    ASSERT_TRUE(ini.WriteString("B", "k", "v"));
+    EXPECT_EQ(kivo_test::ReadFileBytes(path), "[A]\r\n" + bad + "[B]\r\nk=v\r\n");
+}
+
 TEST(IniFile, BinaryGarbageReadsAsDefaults) {
     QByteArray junk;
     for (int i = 0; i < 4096; ++i) junk += char((i * 131) & 0xFF);
