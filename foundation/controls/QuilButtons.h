@@ -1,7 +1,7 @@
 #pragma once
 // An image button: a normal, a pressed and a hover picture and a caption, with a
 // faded copy of the normal picture while it is disabled. The left, centre, right and
-// single pieces make up button groups.
+// single variants make up button groups.
 #include <QColor>
 #include <QImage>
 #include <QWidget>
