@@ -1,13 +1,18 @@
 #pragma once
-// Every message box, question and input box of the program goes through one
-// replaceable backend, so that tests (and headless runs) answer without a modal loop.
-// The flags and answers keep the Windows message-box values because callers and
-// stored settings speak them.
-#include <QString>
+// Every modal ask of the program (message boxes, questions, input boxes, file and
+// printer choosers, and the small modal forms) goes through one replaceable backend,
+// so that tests (and headless runs) answer without a modal loop. The flags and answers
+// keep the Windows message-box values because callers and stored settings speak them.
+#include "foundation/NotifyEvent.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 // Buttons (low nibble).
@@ -33,6 +38,8 @@ constexpr unsigned MB_DEFBUTTON1 = 0x000;
 constexpr unsigned MB_DEFBUTTON2 = 0x100;
 constexpr unsigned MB_DEFBUTTON3 = 0x200;
 constexpr unsigned MB_DEFMASK = 0xF00;
+// The box stays above every other window.
+constexpr unsigned MB_TOPMOST = 0x40000;
 
 // Answers.
 constexpr int IDOK = 1;
@@ -48,10 +55,63 @@ std::vector<int> MessageBoxButtons(unsigned flags);
 // The answer of the default button (the first button when the default bits name none).
 int MessageBoxDefaultAnswer(unsigned flags);
 
+// What an input box asks.
+struct TInputBoxRequest {
+    // The prompt; it may carry simple markup (<b>, <font color=...>, <br>). Text of
+    // users placed into a prompt must be escaped by the caller (QString::toHtmlEscaped).
+    QString Prompt;
+    QString Caption;
+    QString InitialText;
+    // Digits only; the answer's text is then a decimal number in the int range.
+    bool IntegerOnly = false;
+    // When a handler is given, an extra button captioned OptionCaption + "..." closes
+    // the box (an answer like a cancel) and then calls the handler.
+    QString OptionCaption;
+    TNotifyEvent OptionHandler;
+};
+
 struct TInputBoxResult {
     bool Ok = false;
     QString Text;
 };
+
+// What a file chooser asks. Filter is written the way the forms write it: pairs of
+// description and masks separated by "|", masks separated by ";"
+// ("Excel文件|*.xls;*.xlsx|所有文件|*.*").
+struct TFileDialogOptions {
+    QString Caption;
+    QString Filter;
+    int FilterIndex = 1;      // 1 is the first pair
+    QString InitialDir;
+    QString FileName;
+    QString DefaultExt;       // without the dot; added to a typed name without one
+    bool MultiSelect = false; // open only
+    bool ConfirmOverwrite = true;  // save only: an existing file must be confirmed
+};
+
+struct TFileDialogResult {
+    bool Ok = false;
+    QStringList Files;        // one name unless MultiSelect
+    int FilterIndex = 1;      // the pair chosen at the end
+    QString FileName() const { return Files.isEmpty() ? QString() : Files.front(); }
+};
+
+// What a printer chooser asks, and its answer.
+struct TPrinterDialogOptions {
+    QString Caption;
+    QString PrinterName;      // preselected; empty for the system default
+    int Copies = 1;
+};
+
+struct TPrinterDialogResult {
+    bool Ok = false;
+    QString PrinterName;
+    int Copies = 1;
+};
+
+// The name filters of a file chooser for a filter written as above: "desc (*.a *.b)"
+// per pair; a pair without masks is dropped, an empty filter gives no filter.
+QStringList FileDialogNameFilters(const QString& filter);
 
 class TMessageBoxBackend {
 public:
@@ -63,10 +123,27 @@ public:
     virtual int MessageBox(QWidget* owner, const QString& text, const QString& caption,
                            unsigned flags) = 0;
 
-    // A one-line input box. Ok is false when the user cancelled; Text is then empty.
-    virtual TInputBoxResult InputBox(QWidget* owner, const QString& prompt,
-                                     const QString& caption, const QString& initialText) = 0;
+    // A one-line input box. Ok is false when the user cancelled, closed the box or
+    // pressed the option button; Text is then empty.
+    virtual TInputBoxResult InputBox(QWidget* owner, const TInputBoxRequest& request) = 0;
+    TInputBoxResult InputBox(QWidget* owner, const QString& prompt, const QString& caption,
+                             const QString& initialText);
+
+    // File choosers. Ok is false when the chooser was cancelled or closed.
+    virtual TFileDialogResult OpenFile(QWidget* owner, const TFileDialogOptions& options) = 0;
+    virtual TFileDialogResult SaveFile(QWidget* owner, const TFileDialogOptions& options) = 0;
+
+    // The printer chooser. Ok is false when it was cancelled or closed.
+    virtual TPrinterDialogResult ChoosePrinter(QWidget* owner,
+                                               const TPrinterDialogOptions& options) = 0;
+
+    // Runs a prepared modal form and returns its result (QDialog::Accepted or
+    // Rejected). Closing the form by its window button or Escape gives Rejected.
+    virtual int ExecDialog(QDialog& dialog) = 0;
 };
+
+// Shows a prepared modal form through the backend (see ExecDialog).
+int ExecModalDialog(QDialog& dialog);
 
 // The backend in use: the Qt dialogs unless another one is installed.
 TMessageBoxBackend& MessageBoxBackend();
@@ -75,32 +152,65 @@ TMessageBoxBackend& MessageBoxBackend();
 std::unique_ptr<TMessageBoxBackend> SetMessageBoxBackend(std::unique_ptr<TMessageBoxBackend> backend);
 
 // A backend that shows nothing: it records every request and answers at once, from
-// the queued answers when there are any, otherwise with the default button (message
-// boxes) or a cancel (input boxes).
+// the queued answers of the request's kind when there are any, otherwise with the
+// default button (message boxes), a cancel (input boxes and choosers) or the form as
+// it stands, closed by its window button (forms).
 class TRecordingMessageBoxBackend : public TMessageBoxBackend {
 public:
     struct Request {
-        enum class Kind { Message, Input } RequestKind = Kind::Message;
+        enum class Kind { Message, Input, OpenFile, SaveFile, Printer, Dialog };
+        Kind RequestKind = Kind::Message;
         QString Text;     // the message, or the prompt of an input box
-        QString Caption;
+        QString Caption;  // also the window title of a form
         unsigned Flags = 0;
         QString InitialText;
-        int Answer = 0;   // what the message box answered
+        // Message: the answer (IDOK, IDYES ...). Input, choosers: IDOK or IDCANCEL.
+        // Form: its result.
+        int Answer = 0;
+        bool IntegerOnly = false;
+        QString OptionCaption;        // empty when the input box had no option handler
+        bool OptionPressed = false;
+        TFileDialogOptions FileOptions;
+        TPrinterDialogOptions PrinterOptions;
+        QString ObjectName;           // of a form
     };
+    // What a queued form answer does with the form before the backend reads its
+    // result: set controls, click a button (accept() or reject()).
+    using DialogScript = std::function<void(QDialog& dialog)>;
 
     int MessageBox(QWidget* owner, const QString& text, const QString& caption,
                    unsigned flags) override;
-    TInputBoxResult InputBox(QWidget* owner, const QString& prompt, const QString& caption,
-                             const QString& initialText) override;
+    using TMessageBoxBackend::InputBox;
+    TInputBoxResult InputBox(QWidget* owner, const TInputBoxRequest& request) override;
+    TFileDialogResult OpenFile(QWidget* owner, const TFileDialogOptions& options) override;
+    TFileDialogResult SaveFile(QWidget* owner, const TFileDialogOptions& options) override;
+    TPrinterDialogResult ChoosePrinter(QWidget* owner, const TPrinterDialogOptions& options) override;
+    int ExecDialog(QDialog& dialog) override;
 
     void QueueAnswer(int answer) { answers_.push_back(answer); }
-    void QueueInput(bool ok, const QString& text) { inputs_.push_back({ok, text}); }
+    void QueueInput(bool ok, const QString& text) { inputs_.push_back({InputAnswer::Kind::Confirm, ok, text}); }
+    // The next input box is left by its option button: the handler runs once.
+    void QueueInputOption() { inputs_.push_back({InputAnswer::Kind::Option, false, {}}); }
+    // The next file chooser (open or save) answers this; Ok false is a cancel.
+    void QueueFile(const TFileDialogResult& result) { files_.push_back(result); }
+    void QueuePrinter(const TPrinterDialogResult& result) { printers_.push_back(result); }
+    void QueueDialog(DialogScript script) { dialogs_.push_back(std::move(script)); }
 
     std::vector<Request> Requests;
 
 private:
+    struct InputAnswer {
+        enum class Kind { Confirm, Option } AnswerKind;
+        bool Ok;
+        QString Text;
+    };
+    TFileDialogResult FileAnswer(Request::Kind kind, const TFileDialogOptions& options);
+
     std::vector<int> answers_;
-    std::vector<TInputBoxResult> inputs_;
+    std::vector<InputAnswer> inputs_;
+    std::vector<TFileDialogResult> files_;
+    std::vector<TPrinterDialogResult> printers_;
+    std::vector<DialogScript> dialogs_;
 };
 
 // Installs a recording backend for the life of the object and puts the previous

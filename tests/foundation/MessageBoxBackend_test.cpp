@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +67,75 @@ TEST(RecordingBackendTest, ScopesNest) {
     AppMessageBox(nullptr, "outer", "", MB_OK);
     ASSERT_EQ(outer.Requests().size(), 1u);
     EXPECT_EQ(outer.Requests()[0].Text, "outer");
+}
+
+TEST(FileDialogFilterTest, FormsFilterBecomesNameFilters) {
+    struct Case {
+        QString filter;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Excel文件|*.xls;*.xlsx|所有文件|*.*", {"Excel文件 (*.xls *.xlsx)", "所有文件 (*.*)"}},
+        {"模板(*.kivo)|*.kivo", {"模板(*.kivo) (*.kivo)"}},
+        {"|*.csv", {"*.csv (*.csv)"}},            // no description: the masks name it
+        {"文本|*.txt|空|", {"文本 (*.txt)"}},     // a pair without masks is dropped
+        {"单独", {}},                             // a description without masks
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileDialogNameFilters(c.filter), c.expected) << c.filter.toStdString();
+}
+
+// Choosers and forms are recorded and answered like the boxes: unanswered they are
+// cancelled, so that a headless run never overwrites, prints or deletes.
+TEST(RecordingBackendTest, ChoosersAndFormsAnswerFromTheQueue) {
+    using Kind = TRecordingMessageBoxBackend::Request::Kind;
+    TScopedRecordingMessageBoxes boxes;
+    TFileDialogOptions save;
+    save.Caption = "导出";
+    save.Filter = "Excel文件|*.xls";
+    save.DefaultExt = "xls";
+    EXPECT_FALSE(MessageBoxBackend().SaveFile(nullptr, save).Ok);
+    boxes.Recorder().QueueFile({true, {"/tmp/a.xls"}, 1});
+    const TFileDialogResult saved = MessageBoxBackend().SaveFile(nullptr, save);
+    EXPECT_TRUE(saved.Ok);
+    EXPECT_EQ(saved.FileName(), "/tmp/a.xls");
+    boxes.Recorder().QueueFile({false, {"/tmp/ignored"}, 2});  // a cancel carries no names
+    EXPECT_TRUE(MessageBoxBackend().OpenFile(nullptr, {}).Files.isEmpty());
+
+    EXPECT_FALSE(MessageBoxBackend().ChoosePrinter(nullptr, {"打印", "P1", 2}).Ok);
+    boxes.Recorder().QueuePrinter({true, "P2", 3});
+    const TPrinterDialogResult printer = MessageBoxBackend().ChoosePrinter(nullptr, {});
+    EXPECT_EQ(printer.PrinterName, "P2");
+    EXPECT_EQ(printer.Copies, 3);
+
+    QDialog dialog;
+    dialog.setWindowTitle("表单");
+    dialog.setObjectName("Form1");
+    EXPECT_EQ(ExecModalDialog(dialog), QDialog::Rejected);
+    boxes.Recorder().QueueDialog([](QDialog& d) {
+        AppMessageBox(&d, "inside", "", MB_OK);
+        d.accept();
+    });
+    EXPECT_EQ(ExecModalDialog(dialog), QDialog::Accepted);
+
+    const auto& r = boxes.Requests();
+    ASSERT_EQ(r.size(), 8u);
+    EXPECT_EQ(r[0].RequestKind, Kind::SaveFile);
+    EXPECT_EQ(r[0].Caption, "导出");
+    EXPECT_EQ(r[0].FileOptions.DefaultExt, "xls");
+    EXPECT_EQ(r[0].Answer, IDCANCEL);
+    EXPECT_EQ(r[1].Answer, IDOK);
+    EXPECT_EQ(r[2].RequestKind, Kind::OpenFile);
+    EXPECT_EQ(r[3].RequestKind, Kind::Printer);
+    EXPECT_EQ(r[3].PrinterOptions.PrinterName, "P1");
+    EXPECT_EQ(r[5].RequestKind, Kind::Dialog);
+    EXPECT_EQ(r[5].Caption, "表单");
+    EXPECT_EQ(r[5].ObjectName, "Form1");
+    EXPECT_EQ(r[5].Answer, QDialog::Rejected);
+    // The form comes before the box its script showed.
+    EXPECT_EQ(r[6].RequestKind, Kind::Dialog);
+    EXPECT_EQ(r[6].Answer, QDialog::Accepted);
+    EXPECT_EQ(r[7].Text, "inside");
 }
 
 // The Qt box answers with the button the keyboard picks: Enter takes the default
