@@ -22,7 +22,7 @@ QChar ClosingOf(QChar open) {
 }
 
 // The words at the start of a statement, upper-cased, skipping comments.
-QStringList LeadingWords(const QString& text, int count) {
+QStringList LeadingWords(QStringView text, int count) {
     QStringList words;
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -41,7 +41,7 @@ QStringList LeadingWords(const QString& text, int count) {
         if (!IsWordStart(c)) break;
         qsizetype j = i;
         while (j < n && IsWordChar(text.at(j))) ++j;
-        words << text.mid(i, j - i).toUpper();
+        words << text.mid(i, j - i).toString().toUpper();
         i = j;
     }
     return words;
@@ -131,7 +131,7 @@ TScriptSplit SplitFireBirdScript(const QString& script) {
         while (i < n) {
             const QChar c = script.at(i);
             if (!psqlKnown && (c.isSpace() || !IsWordChar(c)) && i > start) {
-                const QStringList w = LeadingWords(script.mid(start, i - start), 4);
+                const QStringList w = LeadingWords(QStringView(script).mid(start, i - start), 4);
                 // The first words lie near the start; a statement that has not shown them
                 // by then is taken for what it shows.
                 if (w.size() >= 4 || (w.size() >= 2 && w.at(0) != QLatin1String("CREATE")) || i - start > 256) {
@@ -139,7 +139,7 @@ TScriptSplit SplitFireBirdScript(const QString& script) {
                     psqlKnown = true;
                 }
             }
-            if (script.mid(i, term.size()) == term) {
+            if (QStringView(script).mid(i, term.size()) == term) {
                 const bool bodyOpen = psql && term == QLatin1String(";") && seenAs && !(seenBegin && depth == 0);
                 if (!bodyOpen) { end = i; break; }
                 i += term.size();
