@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Compares the QIBASE fetch of db_bench with isql-fb fetching the same 100,000 rows of
+# 10 columns from the same embedded database file to /dev/null.
+#
+#   bash bench/db_isql_bench.sh [path to db_bench]
+#
+# The isql-fb figure is the best of three runs of
+#   isql-fb -user SYSDBA -q -i fetch.sql <db> > /dev/null
+# with fetch.sql = "set heading off; select * from BENCH_ROWS;".
+set -euo pipefail
+bench=${1:-build-bench/bench/db_bench}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+db="$work/bench.fdb"
+
+KIVO_BENCH_DB="$db" "$bench" --benchmark_counters_tabular=true
+
+printf 'set heading off;\nselect * from BENCH_ROWS;\n' > "$work/fetch.sql"
+best=
+for _ in 1 2 3; do
+  start=$(date +%s.%N)
+  isql-fb -user SYSDBA -q -i "$work/fetch.sql" "$db" > /dev/null
+  end=$(date +%s.%N)
+  t=$(echo "$end - $start" | bc -l)
+  if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+done
+printf 'isql-fb to /dev/null: %.3f s for 100000 rows = %.0f rows/s (best of 3, includes attach)\n' \
+  "$best" "$(echo "100000 / $best" | bc -l)"
