@@ -9,9 +9,14 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
+
+#include <ibase.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -117,6 +122,106 @@ TFireBirdFieldDef MakeDef(const QSqlField& f) {
 QString NumberText(double v) {
     if (std::isnan(v) || std::isinf(v)) return QString::number(v);
     return QLocale::c().toString(v, 'g', QLocale::FloatingPointShortest);
+}
+
+
+// ---- parameter values ---------------------------------------------------------------
+//
+// The driver turns a text bound to a number or date parameter into 0 or 1858-11-17
+// when it cannot read it. The parameters' types are asked of the prepared statement,
+// and such texts are converted here, or refused with a message.
+
+QDateTime ParseDateTime(const QString& text, bool* ok) {
+    static const char* const kMonths[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                                          "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    const QString t = text.trimmed();
+    *ok = true;
+    for (const char* f : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
+                          "yyyy/MM/dd HH:mm:ss"}) {
+        const QDateTime d = QDateTime::fromString(t, QLatin1String(f));
+        if (d.isValid()) return d;
+    }
+    for (const char* f : {"yyyy-MM-dd", "yyyy-M-d", "yyyy/MM/dd", "yyyy/M/d"}) {
+        const QDate d = QDate::fromString(t, QLatin1String(f));
+        if (d.isValid()) return d.startOfDay();
+    }
+    // The program's own form: year, English month name (or its first three letters), day.
+    static const QRegularExpression named(QStringLiteral("^(\\d{1,4})-([A-Za-z]+)-(\\d{1,2})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    const QRegularExpressionMatch m = named.match(t);
+    if (m.hasMatch()) {
+        const QString month = m.captured(2).toUpper();
+        for (int i = 0; i < 12; ++i) {
+            const QString full = QLatin1String(kMonths[i]);
+            if (month == full || (month.size() == 3 && full.startsWith(month))) {
+                const QDate d(m.captured(1).toInt(), i + 1, m.captured(3).toInt());
+                const QTime time(m.captured(4).isEmpty() ? 0 : m.captured(4).toInt(),
+                                 m.captured(5).isEmpty() ? 0 : m.captured(5).toInt(),
+                                 m.captured(6).isEmpty() ? 0 : m.captured(6).toInt());
+                if (d.isValid() && time.isValid()) return QDateTime(d, time);
+            }
+        }
+    }
+    *ok = false;
+    return {};
+}
+
+QVariant ConvertParam(const QVariant& value, int sqlType, int scale, int index) {
+    if (value.isNull() || value.metaType().id() != QMetaType::QString) return value;
+    const QString text = value.toString();
+    auto refuse = [&](const char* what) {
+        return EFireBirdError(QStringLiteral("第%1个参数 '%2' 不是有效的%3").arg(index + 1).arg(text.left(100), QString::fromUtf8(what)));
+    };
+    switch (sqlType) {
+    case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
+        bool ok = false;
+        if (scale == 0) {
+            const qlonglong v = text.trimmed().toLongLong(&ok);
+            if (ok) return v;
+        }
+        const double d = QLocale::c().toDouble(text.trimmed(), &ok);
+        if (!ok) throw refuse("数字");
+        return scale == 0 ? QVariant(static_cast<qlonglong>(std::nearbyint(d))) : QVariant(d);
+    }
+    case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT: {
+        bool ok = false;
+        const double d = QLocale::c().toDouble(text.trimmed(), &ok);
+        if (!ok) throw refuse("数字");
+        return d;
+    }
+    case SQL_TIMESTAMP: case SQL_TYPE_DATE: {
+        bool ok = false;
+        const QDateTime d = ParseDateTime(text, &ok);
+        if (!ok) throw refuse("日期");
+        return sqlType == SQL_TYPE_DATE ? QVariant(d.date()) : QVariant(d);
+    }
+    case SQL_TYPE_TIME: {
+        for (const char* f : {"HH:mm:ss.zzz", "HH:mm:ss", "HH:mm"}) {
+            const QTime t = QTime::fromString(text.trimmed(), QLatin1String(f));
+            if (t.isValid()) return t;
+        }
+        throw refuse("时间");
+    }
+    default: return value;
+    }
+}
+
+void ConvertParams(QSqlQuery& q, QVariantList& values) {
+    bool textSeen = false;
+    for (const QVariant& v : values) textSeen = textSeen || v.metaType().id() == QMetaType::QString;
+    if (!textSeen) return;
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (!h.isValid() || h.metaType() != QMetaType::fromType<isc_stmt_handle>()) return;
+    isc_stmt_handle stmt = h.value<isc_stmt_handle>();
+    if (!stmt) return;
+    const int n = static_cast<int>(values.size());
+    std::unique_ptr<XSQLDA, decltype(&std::free)> da(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n > 0 ? n : 1))), &std::free);
+    if (!da) return;
+    da->version = SQLDA_VERSION1;
+    da->sqln = static_cast<ISC_SHORT>(n > 0 ? n : 1);
+    ISC_STATUS_ARRAY status{};
+    if (isc_dsql_describe_bind(status, &stmt, SQL_DIALECT_V6, da.get()) || da->sqld > da->sqln) return;
+    for (int i = 0; i < da->sqld && i < n; ++i)
+        values[i] = ConvertParam(values.at(i), da->sqlvar[i].sqltype & ~1, da->sqlvar[i].sqlscale, i);
 }
 
 }  // namespace
@@ -265,6 +370,7 @@ void TFireBirdQuery::Run(bool keepRows) {
         const QString text = ToPositional(sql_, positional_, named_, values);
         ok = q.prepare(text);
         if (ok) {
+            ConvertParams(q, values);
             for (const QVariant& v : values) q.addBindValue(v);
             ok = q.exec();
         }

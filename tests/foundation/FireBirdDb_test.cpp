@@ -237,6 +237,30 @@ TEST_F(FireBirdDbTest, ReopenReturnsToTheRememberedOrLocatedRow) {
     EXPECT_EQ(q_->RecNo(), q_->RecordCount() - 1);
 }
 
+TEST_F(FireBirdDbTest, TextBoundToNumbersAndDatesIsConvertedOrRefused) {
+    const QString insert = "insert into PP_EXTDATA (ID, APPID, IVALUE, DVALUE) values (Gen_Id(GEN_PP_EXTDATA_ID, 1), ?, ?, ?)";
+    ASSERT_TRUE(ExecSqlText(q_.get(), insert, true, {"82", " 12 ", FormatMonthNameDate(true, QDateTime(QDate(2015, 3, 5), QTime()))}))
+        << DbLastError.toStdString();
+    ASSERT_TRUE(ExecSqlText(q_.get(), insert, true, {83, 1, "2015-06-27 10:11:12"})) << DbLastError.toStdString();
+    ASSERT_TRUE(ExecSqlText(q_.get(), insert, true, {84, 1, QDate(1900, 1, 1)}));
+    ASSERT_TRUE(OpenSqlText(q_.get(), "select APPID, IVALUE, DVALUE from PP_EXTDATA order by ID"));
+    EXPECT_EQ(q_->Field(1).AsInt64(), 12);
+    EXPECT_EQ(q_->Field(2).AsDateTime(), QDateTime(QDate(2015, 3, 5), QTime(0, 0)));
+    q_->Next();
+    EXPECT_EQ(q_->Field(2).AsDateTime(), QDateTime(QDate(2015, 6, 27), QTime(10, 11, 12)));
+    q_->Next();
+    EXPECT_EQ(q_->Field(2).AsDateTime().date(), QDate(1900, 1, 1));
+
+    // What the driver would have stored as 0 or 1858-11-17 is refused instead.
+    for (const QVariantList& bad : {QVariantList{"12abc", 1, QDate(2015, 1, 1)}, QVariantList{82, 1, "2015-Smarch-5"},
+                                    QVariantList{82, 1, ""}}) {
+        DbLastError.clear();
+        EXPECT_FALSE(ExecSqlText(q_.get(), insert, true, bad));
+        EXPECT_TRUE(DbLastError.contains("不是有效的")) << DbLastError.toStdString();
+    }
+    EXPECT_EQ(Count("PP_EXTDATA"), 3);
+}
+
 TEST_F(FireBirdDbTest, QueryWalksRowsAndReadsTypedFields) {
     ASSERT_TRUE(OpenSqlText(q_.get(), "select cast('ab' as char(5)) as C, cast(1.25 as numeric(18,2)) as N, "
                                       "cast('2015-March-5' as timestamp) as T, cast(null as integer) as Z, "
