@@ -18,11 +18,10 @@ KIVO_BENCH_DB="$db" "$bench" --benchmark_counters_tabular=true
 printf 'set heading off;\nselect * from BENCH_ROWS;\n' > "$work/fetch.sql"
 best=
 for _ in 1 2 3; do
-  start=$(date +%s.%N)
+  start=$(date +%s%N)
   isql-fb -user SYSDBA -q -i "$work/fetch.sql" "$db" > /dev/null
-  end=$(date +%s.%N)
-  t=$(echo "$end - $start" | bc -l)
-  if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+  t=$(( $(date +%s%N) - start ))
+  if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
 done
-printf 'isql-fb to /dev/null: %.3f s for 100000 rows = %.0f rows/s (best of 3, includes attach)\n' \
-  "$best" "$(echo "100000 / $best" | bc -l)"
+printf 'isql-fb to /dev/null: %d ms for 100000 rows = %d rows/s (best of 3, attach included)\n' \
+  $(( best / 1000000 )) $(( 100000 * 1000000000 / best ))

@@ -7,6 +7,7 @@
 #include "foundation/FireBirdEngine.h"
 #include "foundation/SqlText.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 
@@ -94,6 +95,12 @@ void CloseFireBirdDb() {
 
 void OpenFireBirdDb(const QString& fileName) {
     CloseFireBirdDb();
+    // The connection must go before the application object does.
+    static const bool closesWithApplication = [] {
+        if (QCoreApplication::instance()) qAddPostRoutine(CloseFireBirdDb);
+        return true;
+    }();
+    (void)closesWithApplication;
     PrepareFireBirdEngine();
     const QString path = ProgramPath(fileName);
     const QString name = DatabaseConnectionName(path);

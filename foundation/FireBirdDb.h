@@ -59,8 +59,8 @@ extern QString DbLastError;
 // EFireBirdError with a message naming the file and the reason; nothing is written
 // to the file then.
 void OpenFireBirdDb(const QString& fileName);
-// Frees everything OpenFireBirdDb made (pending work is rolled back). Call before
-// the application object goes away.
+// Frees everything OpenFireBirdDb made (pending work is rolled back). Runs by itself
+// when the application object goes away.
 void CloseFireBirdDb();
 
 // A new query on FBConnect and FBTransaction; FreeFireBirdQuery closes and frees it.
