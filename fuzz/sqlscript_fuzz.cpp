@@ -1,5 +1,5 @@
 // The script splitter on arbitrary text: it splits or reports an error with a line,
-// never more, and every statement it gives is a piece of the script.
+// never more, and every statement it gives is text found in the script.
 #include "foundation/FireBirdSqlScript.h"
 
 #include <QByteArray>
