@@ -8,6 +8,13 @@
 // of this user, <temp>/kivo-firebird-<uid>, before the client library starts. That
 // is safe because the engine opens a database file exclusively (its default
 // SuperServer mode): a second process, whatever its lock folder, is refused.
+//
+// Nothing else needs setting on Debian: the client library finds firebird.conf, the
+// message file and the Engine12 plugin in its compiled-in folders (FIREBIRD is not
+// needed), the default Providers list "Remote, Engine12, Loopback" opens a plain path
+// in-process and sends "host:path" to a server, and an embedded attachment takes the
+// user name as given without a security database (the password matters only on a
+// server).
 #include <QString>
 
 // Sets up the environment of the embedded engine; call before the first connection.
