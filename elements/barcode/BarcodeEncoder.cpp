@@ -15,6 +15,23 @@ constexpr std::string_view kFnc1Marker = "&FNC1;";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool MarkerAt(std::string_view t, size_t i) {
+    return t[i] == '&' && t.compare(i, kFnc1Marker.size(), kFnc1Marker) == 0;
+}
+
+// The Code 128 symbols as pattern characters, made once.
+const std::array<std::string, 107>& Code128Patterns() {
+    static const std::array<std::string, 107> patterns = [] {
+        std::array<std::string, 107> a;
+        for (int v = 0; v < 107; ++v) {
+            const char* w = v < 106 ? barcode_tables::kCode128[v] : barcode_tables::kCode128Stop;
+            for (int i = 0; w[i]; ++i) a[size_t(v)].push_back(char((i % 2 == 0 ? '5' : '0') + (w[i] - '1')));
+        }
+        return a;
+    }();
+    return patterns;
+}
+
 // A character as a message shows it: printable ones in quotes, the others by code point.
 QString CharName(char32_t cp) {
     if (cp > 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0) && !(cp >= 0xD800 && cp < 0xE000))
@@ -26,7 +43,7 @@ std::string WithoutMarkers(std::string_view t) {
     std::string r;
     r.reserve(t.size());
     for (size_t i = 0; i < t.size();) {
-        if (t.compare(i, kFnc1Marker.size(), kFnc1Marker) == 0) {
+        if (MarkerAt(t, i)) {
             i += kFnc1Marker.size();
         } else {
             r.push_back(t[i++]);
@@ -278,11 +295,13 @@ bool Encoder::Code128() {
                      : (type_ == bcCode128B || type_ == bcCodeEAN128B) ? 'B'
                                                                         : 'C';
     const int start = set == 'A' ? bt::kCode128StartA : set == 'B' ? bt::kCode128StartB : bt::kCode128StartC;
-    AddWidths(bt::kCode128[start]);
+    const std::array<std::string, 107>& symbols = Code128Patterns();
+    p_.reserve(p_.size() + 6 * (t_.size() + 4) + 1);
+    p_.append(symbols[size_t(start)]);
     int64_t sum = start;
     int64_t weight = 1;
     if (ean) {
-        AddWidths(bt::kCode128[bt::kCode128Fnc1]);
+        p_.append(symbols[bt::kCode128Fnc1]);
         sum += bt::kCode128Fnc1;
         weight = 2;
         if (WantCheck()) {
@@ -301,7 +320,7 @@ bool Encoder::Code128() {
         size_t digits = 0;
         size_t first = std::string::npos;
         for (size_t i = 0; i < t_.size();) {
-            if (t_.compare(i, kFnc1Marker.size(), kFnc1Marker) == 0) {
+            if (MarkerAt(t_, i)) {
                 i += kFnc1Marker.size();
             } else {
                 if (first == std::string::npos) first = i;
@@ -313,13 +332,13 @@ bool Encoder::Code128() {
     }
     for (size_t i = 0; i < t_.size();) {
         int value;
-        if (t_.compare(i, kFnc1Marker.size(), kFnc1Marker) == 0) {
+        if (MarkerAt(t_, i)) {
             value = bt::kCode128Fnc1;
             i += kFnc1Marker.size();
         } else if (set == 'C') {
             if (!IsDigit(t_[i])) return BadChar(static_cast<unsigned char>(t_[i]));
             if (i + 1 >= t_.size() || !IsDigit(t_[i + 1])) {
-                if (i + 1 < t_.size() && t_.compare(i + 1, kFnc1Marker.size(), kFnc1Marker) != 0)
+                if (i + 1 < t_.size() && !MarkerAt(t_, i + 1))
                     return BadChar(static_cast<unsigned char>(t_[i + 1]));
                 return Fail(TBarcodeError::BadFnc1Position,
                             Prefix() + QStringLiteral("%1 条码中“&FNC1;”之间的数字必须是偶数个").arg(TypeName()));
@@ -333,12 +352,12 @@ bool Encoder::Code128() {
             value = c - 32;
             ++i;
         }
-        AddWidths(bt::kCode128[value]);
+        p_.append(symbols[size_t(value)]);
         sum = (sum + (weight % 103) * value) % 103;
         ++weight;
     }
-    AddWidths(bt::kCode128[sum % 103]);
-    AddWidths(bt::kCode128Stop);
+    p_.append(symbols[size_t(sum % 103)]);
+    p_.append(symbols[106]);
     return true;
 }
 
@@ -541,8 +560,13 @@ int PatternElementWidth(char c, const TBarcodeModules& modules) {
 }
 
 int PatternWidth(std::string_view pattern, const TBarcodeModules& modules) {
+    std::array<uint8_t, 256> width{};
+    for (int k = 0; k < 4; ++k) {
+        const uint8_t m = uint8_t(modules.M[size_t(k)]);
+        width[size_t('0' + k)] = width[size_t('5' + k)] = width[size_t('A' + k)] = m;
+    }
     int64_t w = 0;
-    for (char c : pattern) w += PatternElementWidth(c, modules);
+    for (char c : pattern) w += width[static_cast<unsigned char>(c)];
     return int(std::min<int64_t>(w, INT32_MAX));
 }
 

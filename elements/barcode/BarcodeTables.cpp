@@ -75,7 +75,7 @@ std::array<std::string, 128> FullAsciiTable(char dollar, char percent, char slas
     t[0] = pair(percent, 'U');
     for (int c = 1; c <= 26; ++c) t[c] = pair(dollar, char('A' + c - 1));
     for (int c = 27; c <= 31; ++c) t[c] = pair(percent, char('A' + c - 27));
-    t[32] = " ";
+    t[32] = std::string(1, ' ');
     for (int c = 33; c <= 47; ++c) t[c] = pair(slash, char('A' + c - 33));
     for (int c = 48; c <= 57; ++c) t[c] = std::string(1, char(c));
     t[58] = pair(slash, 'Z');
