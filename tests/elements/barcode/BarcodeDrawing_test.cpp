@@ -163,6 +163,15 @@ TEST(BarcodeDrawing, HugeSymbolsInSmallRectanglesAndSmallInHuge) {
     TBarcodeStatus st;
     Draw(bc, {100, 50}, {0, 0, 100, 50}, true, &st);
     EXPECT_TRUE(st.Ok());
+    for (int modul : {0, -3, 1000}) {
+        bc.SetModul(modul);
+        Draw(bc, {100, 50}, {0, 0, 100, 50}, true, &st);
+        EXPECT_TRUE(st.Ok());
+    }
+    bc.SetCodeType(bcCodeUPC_A);
+    bc.SetText("03600029145");
+    Draw(bc, {100, 50}, {0, 0, 100, 50}, true, &st);
+    EXPECT_TRUE(st.Ok());
     bc.SetText("1");
     Draw(bc, {50, 50}, {0, 0, 2000000000, 2000000000}, true, &st);
     EXPECT_TRUE(st.Ok());

@@ -43,6 +43,8 @@ const ZintCase kCases[] = {
     {bcCode39, "CODE-39 $/+%.", false, "CODE39", "CODE-39 $/+%.", "", 2, Compare::Exact, ""},
     {bcCode39, "12345", true, "CODE39", "12345", "--vers=1", 2, Compare::Exact, "mod 43 check F"},
     {bcCode39Extended, "Ab~\x01z", false, "EXCODE39", "Ab~\\x01z", "--esc", 2, Compare::Exact, ""},
+    {bcCode39Extended, "a-b.", false, "CODE39", "+A/M+B/N", "", 2, Compare::Exact,
+     "our full-ASCII table writes - and . as /M and /N; zint's EXCODE39 writes them plain"},
     {bcCode128A, "CODE 128 A_", false, "CODE128B", "CODE 128 A_", "", 0, Compare::SkipStartCheck,
      "zint cannot force set A; values 0-63 are the same in A and B"},
     {bcCode128B, "Code 128 b~", false, "CODE128B", "Code 128 b~", "", 0, Compare::Exact, ""},
