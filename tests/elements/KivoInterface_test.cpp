@@ -18,7 +18,7 @@ using namespace test_doubles;
 
 namespace {
 
-const char* const kUnanswered[] = {IID_Unanswered1, IID_Unanswered2, IID_Unanswered3,
+const char* const kUnanswered[] = {IID_Unanswered1, IID_Unanswered2, IID_IKIVOGoodsLine,
                                    IID_Unanswered4, IID_Unanswered5, IID_Unanswered6};
 
 }  // namespace
