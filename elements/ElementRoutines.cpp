@@ -118,10 +118,8 @@ const QStringList& EnglishMonthNames() {
     return names;
 }
 
-const QString EnglishDateFallback = QStringLiteral("1900-January-01");
-
 QString FormatEnglishDate(bool flag, const QDate& date) {
-    if (!flag || !date.isValid()) return EnglishDateFallback;
+    if (!flag || !date.isValid()) return QString::fromLatin1(EnglishDateFallback);
     return QStringLiteral("%1-%2-%3")
         .arg(QString::number(date.year()), EnglishMonthNames().at(date.month() - 1), QString::number(date.day()));
 }

@@ -57,8 +57,8 @@ QString ElementCaption(const QString& kindCaption, const QWidget* control);
 
 // "January" .. "December".
 const QStringList& EnglishMonthNames();
-// The fallback date text "1900-January-01".
-extern const QString EnglishDateFallback;
+// The fallback date text.
+inline constexpr char EnglishDateFallback[] = "1900-January-01";
 // Year, English month name and day without padding, joined by "-"
 // (2015-September-3); the fallback text when the flag is clear or the date invalid.
 QString FormatEnglishDate(bool flag, const QDate& date);
