@@ -140,14 +140,14 @@ QString ReversedCapitalDigits(qint64 number, const QString& text) {
 
 QString YuanSign() { return QStringLiteral("￥"); }
 
-CnMoneyText AmountToChineseCapitals(int style, CurrencyAmount amount) {
-    const qint64 units = amount.units();
+CnMoneyText AmountToChineseCapitals(int style, TCurrency amount) {
+    const qint64 units = amount.Raw;
     if (units < 0) return {QString(), QStringLiteral("负数金额不能转换为大写金额")};
-    const qint64 yuan = units / CurrencyAmount::kScale;
+    const qint64 yuan = units / TCurrency::kScale;
     if (yuan >= 1000000000) {
         return {QString(), QStringLiteral("金额超出范围：大写金额须小于壹拾亿元")};
     }
-    const int fraction = int(units % CurrencyAmount::kScale);
+    const int fraction = int(units % TCurrency::kScale);
     const int jiao = fraction / 1000;
     const int fen = fraction / 100 % 10;
 
@@ -170,7 +170,7 @@ CnMoneyText AmountToChineseCapitals(int style, CurrencyAmount amount) {
     return {out, QString()};
 }
 
-CnMoneyText AmountToCapitalsLogged(int style, CurrencyAmount amount) {
-    if (amount.units() != 0) WriteDebugLog(QStringLiteral("GetCnMoney-->") + amount.toText());
+CnMoneyText AmountToCapitalsLogged(int style, TCurrency amount) {
+    if (amount.Raw != 0) WriteDebugLog(QStringLiteral("GetCnMoney-->") + amount.ToText());
     return AmountToChineseCapitals(style, amount);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Chinese numerals for dates, cheque dates, digit cells and money amounts.
-#include "elements/CurrencyAmount.h"
+#include "elements/Currency.h"
 
 #include <QString>
 
@@ -41,6 +41,6 @@ struct CnMoneyText {
 // does (壹拾万零柒仟元); any other style acts as 0. Jiao and fen are written; digits
 // beyond the fen are ignored. An amount of 0 gives 元 (the caller adds 整).
 // Refused: negative amounts and amounts of 1,000,000,000 yuan or more.
-CnMoneyText AmountToChineseCapitals(int style, CurrencyAmount amount);
+CnMoneyText AmountToChineseCapitals(int style, TCurrency amount);
 // The same, after writing a debug line "GetCnMoney-->" + the amount when it is not 0.
-CnMoneyText AmountToCapitalsLogged(int style, CurrencyAmount amount);
+CnMoneyText AmountToCapitalsLogged(int style, TCurrency amount);

@@ -7,12 +7,6 @@ const QDate kDayZero(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
 }  // namespace
 
-TCurrency TCurrency::FromDouble(double value) {
-    const double scaled = std::nearbyint(value * 10000.0);
-    if (!std::isfinite(scaled) || scaled >= 9.2233720368547758e18 || scaled < -9.2233720368547758e18) return {};
-    return {static_cast<std::int64_t>(scaled)};
-}
-
 TDateTime DateTimeOfQDate(const QDate& date) {
     if (!date.isValid()) return 0;
     return static_cast<double>(kDayZero.daysTo(date));

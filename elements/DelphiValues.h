@@ -1,20 +1,11 @@
 #pragma once
-// Value types the element faces hand over: currency as 64-bit fixed point with four
-// decimals, and date-times as a day count from 1899-12-30 with the time of day as its
-// fraction.
+// Value types the element faces hand over: currency (elements/Currency.h), and
+// date-times as a day count from 1899-12-30 with the time of day as its fraction.
+#include "elements/Currency.h"
+
 #include <QDateTime>
 
 #include <cstdint>
-
-struct TCurrency {
-    std::int64_t Raw = 0;  // value x 10000
-
-    // Rounded to four decimals, halves to even; nothing outside the 64-bit range is
-    // representable, so such values (and NaN) give 0.
-    static TCurrency FromDouble(double value);
-    double ToDouble() const { return static_cast<double>(Raw) / 10000.0; }
-    friend bool operator==(TCurrency, TCurrency) = default;
-};
 
 using TDateTime = double;
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-CurrencyAmount Amount(const char* text) {
-    const auto a = CurrencyAmount::fromText(QString::fromUtf8(text));
+TCurrency Amount(const char* text) {
+    const auto a = TCurrency::FromText(QString::fromUtf8(text));
     EXPECT_TRUE(a.has_value()) << text;
-    return a.value_or(CurrencyAmount());
+    return a.value_or(TCurrency());
 }
 
 std::string Std(const QString& s) { return s.toStdString(); }
@@ -59,7 +59,7 @@ TEST(AmountToChineseCapitals, WritesAmountsAsOnCheques) {
         {"999999999.99", "玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分", nullptr},
     };
     for (const Case& c : cases) {
-        const CurrencyAmount a = Amount(c.amount);
+        const TCurrency a = Amount(c.amount);
         const CnMoneyText s0 = AmountToChineseCapitals(0, a);
         const CnMoneyText s1 = AmountToChineseCapitals(1, a);
         EXPECT_TRUE(s0.ok() && s1.ok()) << c.amount << Std(s0.error) << Std(s1.error);
@@ -71,19 +71,19 @@ TEST(AmountToChineseCapitals, WritesAmountsAsOnCheques) {
 }
 
 TEST(AmountToChineseCapitals, RefusesAmountsItCannotWrite) {
-    const CurrencyAmount refused[] = {
+    const TCurrency refused[] = {
         Amount("-123.45"),
         Amount("-0.01"),
         Amount("1000000000"),
         Amount("1234567890.12"),
-        CurrencyAmount::fromUnits(std::numeric_limits<qint64>::min()),
-        CurrencyAmount::fromUnits(std::numeric_limits<qint64>::max()),
+        TCurrency::FromRaw(std::numeric_limits<qint64>::min()),
+        TCurrency::FromRaw(std::numeric_limits<qint64>::max()),
     };
-    for (const CurrencyAmount a : refused) {
+    for (const TCurrency a : refused) {
         for (int style : {0, 1}) {
             const CnMoneyText r = AmountToChineseCapitals(style, a);
-            EXPECT_FALSE(r.ok()) << Std(a.toText());
-            EXPECT_TRUE(r.text.isEmpty()) << Std(a.toText()) << " gave " << Std(r.text);
+            EXPECT_FALSE(r.ok()) << Std(a.ToText());
+            EXPECT_TRUE(r.text.isEmpty()) << Std(a.ToText()) << " gave " << Std(r.text);
         }
     }
     EXPECT_NE(AmountToChineseCapitals(0, Amount("-1")).error,

@@ -1,18 +1,18 @@
-#include "elements/CurrencyAmount.h"
+#include "elements/Currency.h"
 
 #include <cmath>
 #include <limits>
 
-std::optional<CurrencyAmount> CurrencyAmount::fromDouble(double value) {
+std::optional<TCurrency> TCurrency::TryFromDouble(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     const double scaled = std::nearbyint(value * double(kScale));
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     constexpr double kLimit = 9223372036854775808.0;
     if (scaled >= kLimit || scaled < -kLimit) return std::nullopt;
-    return fromUnits(qint64(scaled));
+    return FromRaw(qint64(scaled));
 }
 
-std::optional<CurrencyAmount> CurrencyAmount::fromText(QStringView text) {
+std::optional<TCurrency> TCurrency::FromText(QStringView text) {
     text = text.trimmed();
     bool negative = false;
     if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
@@ -57,15 +57,15 @@ std::optional<CurrencyAmount> CurrencyAmount::fromText(QStringView text) {
         if (acc == kMin) return std::nullopt;
         --acc;
     }
-    if (negative) return fromUnits(acc);
+    if (negative) return FromRaw(acc);
     if (acc == kMin) return std::nullopt;
-    return fromUnits(-acc);
+    return FromRaw(-acc);
 }
 
-QString CurrencyAmount::toText() const {
-    const bool negative = units_ < 0;
+QString TCurrency::ToText() const {
+    const bool negative = Raw < 0;
     // Work on the magnitude as unsigned so that the most negative amount is exact.
-    const quint64 magnitude = negative ? quint64(0) - quint64(units_) : quint64(units_);
+    const quint64 magnitude = negative ? quint64(0) - quint64(Raw) : quint64(Raw);
     QString text = QString::number(magnitude / quint64(kScale));
     quint64 fraction = magnitude % quint64(kScale);
     if (fraction != 0) {
