@@ -1201,11 +1201,18 @@ bool TCustomOrvoMemoryData::WaitForRemoteData() {
     ScopeExit restoreLoop([this, outer] { waitLoop_ = outer; });
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QElapsedTimer elapsed;
     elapsed.start();
-    timer.start(std::max(0, waitTimeoutMs_));
-    while (!eventSignalled_ && elapsed.elapsed() < waitTimeoutMs_) loop.exec();
+    while (!eventSignalled_) {
+        // A timer may fire a little early, and other quits may end the loop: re-arm it
+        // for what is left each time round.
+        const qint64 remaining = waitTimeoutMs_ - elapsed.elapsed();
+        if (remaining <= 0) break;
+        timer.start(static_cast<int>(remaining));
+        loop.exec();
+    }
     const bool signalled = eventSignalled_;
     eventSignalled_ = false;  // the wait takes the signal, as an auto-reset event does
     return signalled;
