@@ -38,6 +38,7 @@ bool TCustomOrvoMemoryData::OpenSql() {
     const auto& send = OrvoSqlHooks().SendSql;
     if (!send) return true;
     fillFailed_ = false;
+    fillErrors_.clear();
     const QString text = SqlText();
     send(QStringView(text), static_cast<quint32>(text.size() * 2), 1, 1, 0, useDefaultDb_ ? 1 : 0, id_);
     const bool arrived = WaitForRemoteData();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 using orvo_test::Column;
 using orvo_test::EventLog;
 using orvo_test::MakeDataSet;
@@ -80,6 +82,25 @@ TEST(OrvoDataSetCursor, WhileNotEofLoopVisitsEveryRecordOnce) {
     EXPECT_EQ(empty->RecNo(), 0);
     EXPECT_TRUE(empty->FieldByName("ID").IsNull());
     EXPECT_EQ(empty->FieldByName("ID").AsInteger(), 0);
+}
+
+TEST(OrvoDataSetCursor, CurrentRowSignalWaitsForEnabledControls) {
+    auto ds = People();
+    QSignalSpy spy(ds.get(), &TCustomOrvoMemoryData::CurrentRowChanged);
+    ds->Next();
+    ds->Next();
+    ds->Next();  // no move
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), 2);
+    spy.clear();
+    {
+        TOrvoControlsLock lock(*ds);
+        ds->First();
+        ds->Next();
+        EXPECT_EQ(spy.count(), 0);
+    }
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
 }
 
 TEST(OrvoDataSetCursor, OpenAndCloseEventsAndLifecycle) {

@@ -213,10 +213,12 @@ TEST(RemoteFill, ColumnsOfDifferentLengthsLeaveAnOpenEmptyDataSet) {
          QList<RemoteColumnSpec>{{0, {Int32Bytes(1), Int32Bytes(2), Int32Bytes(3)}},
                                  {1, {Int32Bytes(1), Int32Bytes(2), Int32Bytes(3), Int32Bytes(4)}}},
          std::nullopt}));
-    EXPECT_FALSE(ds.OpenSql());
+    UiLastError().clear();
+    EXPECT_FALSE(OpenOrvoSql(&ds, "select a, b from t"));
     EXPECT_TRUE(ds.Active());
     EXPECT_TRUE(ds.IsEmpty());
     EXPECT_EQ(ds.FieldCount(), 2);
+    EXPECT_EQ(UiLastError(), "\r\nCtrl+C 拷贝此信息\r\nFillDataSet column lengths differ");
 }
 
 TEST(RemoteFill, AFieldNoColumnNamesEmptiesAndIsLoggedOnce) {
