@@ -194,9 +194,9 @@ public:
     // initials of their text, case-blind, then by the text itself, case-blind; nulls come
     // first; other types by value. The current record stays current.
     void SortOnFields(const QList<TOrvoSortKey>& keys);
-    // The comparison used by the sort for two records of the table (slots), field by
-    // field index: negative, 0 or positive.
-    int CompareFields(int fieldIndex, int slotA, int slotB) const;
+    // The comparison the sort uses, for the field's values in two visible rows: negative,
+    // 0 or positive. Rows out of range compare as null.
+    int CompareFields(int fieldIndex, int rowA, int rowB) const;
 
     // ---- search ----
     // The stored name while a field of exactly that name (case-sensitive) exists, else "".

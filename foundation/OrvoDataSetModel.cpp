@@ -6,9 +6,13 @@ TOrvoDataSetModel::TOrvoDataSetModel(TCustomOrvoMemoryData* dataSet, QObject* pa
     : QAbstractTableModel(parent), dataSet_(dataSet) {
     if (!dataSet) return;
     Reload();
-    connect(dataSet, &TCustomOrvoMemoryData::ViewAboutToReset, this, [this] { beginResetModel(); });
+    connect(dataSet, &TCustomOrvoMemoryData::ViewAboutToReset, this, [this] {
+        inReset_ = true;
+        beginResetModel();
+    });
     connect(dataSet, &TCustomOrvoMemoryData::ViewReset, this, [this] {
         Reload();
+        inReset_ = false;
         endResetModel();
     });
     connect(dataSet, &TCustomOrvoMemoryData::RowsAboutToBeInserted, this, [this](int first, int last) {
@@ -34,7 +38,9 @@ TOrvoDataSetModel::TOrvoDataSetModel(TCustomOrvoMemoryData* dataSet, QObject* pa
         emit dataChanged(index(first, 0), index(last, columns_ - 1));
     });
     connect(dataSet, &QObject::destroyed, this, [this] {
-        beginResetModel();
+        // A dataset destroyed while its controls were disabled leaves a reset open.
+        if (!inReset_) beginResetModel();
+        inReset_ = false;
         rows_ = columns_ = 0;
         endResetModel();
     });

@@ -36,4 +36,5 @@ private:
     int columns_ = 0;
     int pendingInsert_ = 0;
     int pendingRemove_ = 0;
+    bool inReset_ = false;
 };

@@ -104,11 +104,17 @@ private:
 
 }  // namespace
 
-int TCustomOrvoMemoryData::CompareFields(int fieldIndex, int slotA, int slotB) const {
+int TCustomOrvoMemoryData::CompareFields(int fieldIndex, int rowA, int rowB) const {
+    Field(fieldIndex);  // raises for an index out of range
     const TOrvoColumn& col = columns_[static_cast<size_t>(fieldIndex)];
-    const auto a = static_cast<size_t>(slotA);
-    const auto b = static_cast<size_t>(slotB);
-    const bool na = col.IsNull(a), nb = col.IsNull(b);
+    const auto slotOf = [this](int row) {
+        return row >= 0 && static_cast<size_t>(row) < view_.size() ? view_[static_cast<size_t>(row)] : -1;
+    };
+    const int slotA = slotOf(rowA), slotB = slotOf(rowB);
+    const bool na = slotA < 0 || col.IsNull(static_cast<size_t>(slotA));
+    const bool nb = slotB < 0 || col.IsNull(static_cast<size_t>(slotB));
+    const auto a = static_cast<size_t>(std::max(slotA, 0));
+    const auto b = static_cast<size_t>(std::max(slotB, 0));
     if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
     switch (col.Storage()) {
     case TFieldStorage::Text: {

@@ -56,11 +56,15 @@ TEST(OrvoSort, CurrentRecordAndFilterSurviveASort) {
 
 TEST(OrvoSort, CompareFieldsMatchesTheSort) {
     auto ds = Rows();
-    // Slots follow the append order: 0 cherry, 1 Apple, 2 null, 3 banana, 4 apple.
+    // Rows: 0 cherry, 1 Apple, 2 null, 3 banana, 4 apple.
     EXPECT_LT(ds->CompareFields(1, 1, 0), 0);
     EXPECT_EQ(ds->CompareFields(1, 1, 4), 0) << "case-blind";
     EXPECT_LT(ds->CompareFields(1, 2, 1), 0) << "null first";
     EXPECT_GT(ds->CompareFields(0, 3, 1), 0);
+    EXPECT_LT(ds->CompareFields(0, 99, 1), 0) << "a row out of range compares as null";
+    ds->SortOnFields({{"ID", true}});
+    EXPECT_GT(ds->CompareFields(0, 0, 1), 0) << "rows as the cursor sees them";
+    EXPECT_THROW(ds->CompareFields(7, 0, 1), TOrvoDataError);
 }
 
 TEST(OrvoSort, PinyinInitialsOrderChineseText) {
