@@ -9,20 +9,20 @@
 
 namespace orvo_test {
 
-struct RemoteFieldSpec {
+struct RemoteFieldDesc {
     quint8 code;
     quint32 size;
     QString name;
 };
 
-struct RemoteColumnSpec {
+struct RemoteColumnDesc {
     quint16 index;
     QList<QByteArray> values;
 };
 
-struct RemoteResultSpec {
-    std::optional<QList<RemoteFieldSpec>> fields;    // nullopt: no field block
-    std::optional<QList<RemoteColumnSpec>> columns;  // nullopt: no column blocks
+struct RemoteResultShape {
+    std::optional<QList<RemoteFieldDesc>> fields;    // nullopt: no field block
+    std::optional<QList<RemoteColumnDesc>> columns;  // nullopt: no column blocks
     std::optional<qint32> columnCount;               // default: the number of columns
 };
 
@@ -44,12 +44,12 @@ inline QByteArray Utf16(const QString& s) {
     return b;
 }
 
-inline QByteArray BuildRemoteResult(const RemoteResultSpec& spec) {
+inline QByteArray BuildRemoteResult(const RemoteResultShape& shape) {
     QByteArray b(44, '\0');
-    if (spec.fields) {
+    if (shape.fields) {
         Set32(b, 8, static_cast<quint32>(b.size()));
-        Put32(b, static_cast<quint32>(spec.fields->size()));
-        for (const RemoteFieldSpec& f : *spec.fields) {
+        Put32(b, static_cast<quint32>(shape.fields->size()));
+        for (const RemoteFieldDesc& f : *shape.fields) {
             const QByteArray name = Utf16(f.name);
             b.append(static_cast<char>(f.code));
             b.append(5, '\0');
@@ -59,10 +59,10 @@ inline QByteArray BuildRemoteResult(const RemoteResultSpec& spec) {
             b.append(name);
         }
     }
-    if (spec.columns) {
+    if (shape.columns) {
         Set32(b, 32, static_cast<quint32>(b.size()));
-        Set32(b, 40, static_cast<quint32>(spec.columnCount.value_or(static_cast<qint32>(spec.columns->size()))));
-        for (const RemoteColumnSpec& c : *spec.columns) {
+        Set32(b, 40, static_cast<quint32>(shape.columnCount.value_or(static_cast<qint32>(shape.columns->size()))));
+        for (const RemoteColumnDesc& c : *shape.columns) {
             QByteArray data;
             for (const QByteArray& v : c.values) Put32(data, static_cast<quint32>(v.size()));
             for (const QByteArray& v : c.values) data.append(v);

@@ -93,9 +93,9 @@ QByteArray DoubleBytes(double d) {
 }
 
 // Two fields, two rows.
-RemoteResultSpec TwoByTwo() {
-    return {QList<RemoteFieldSpec>{{9, 0, "  ID "}, {1, 10, "NAME"}},
-            QList<RemoteColumnSpec>{{0, {Int32Bytes(7), Int32Bytes(8)}}, {1, {Utf16("甲"), Utf16("乙")}}},
+RemoteResultShape TwoByTwo() {
+    return {QList<RemoteFieldDesc>{{9, 0, "  ID "}, {1, 10, "NAME"}},
+            QList<RemoteColumnDesc>{{0, {Int32Bytes(7), Int32Bytes(8)}}, {1, {Utf16("甲"), Utf16("乙")}}},
             std::nullopt};
 }
 
@@ -209,8 +209,8 @@ TEST(RemoteFill, ColumnsOfDifferentLengthsLeaveAnOpenEmptyDataSet) {
     FakeService service;
     TOrvoDataSet ds;
     service.pending = std::make_shared<TRemoteResult>(BuildRemoteResult(
-        {QList<RemoteFieldSpec>{{9, 0, "A"}, {9, 0, "B"}},
-         QList<RemoteColumnSpec>{{0, {Int32Bytes(1), Int32Bytes(2), Int32Bytes(3)}},
+        {QList<RemoteFieldDesc>{{9, 0, "A"}, {9, 0, "B"}},
+         QList<RemoteColumnDesc>{{0, {Int32Bytes(1), Int32Bytes(2), Int32Bytes(3)}},
                                  {1, {Int32Bytes(1), Int32Bytes(2), Int32Bytes(3), Int32Bytes(4)}}},
          std::nullopt}));
     UiLastError().clear();
@@ -225,8 +225,8 @@ TEST(RemoteFill, AFieldNoColumnNamesEmptiesAndIsLoggedOnce) {
     FakeService service;
     TOrvoDataSet ds;
     service.pending = std::make_shared<TRemoteResult>(BuildRemoteResult(
-        {QList<RemoteFieldSpec>{{9, 0, "A"}, {9, 0, "B"}, {9, 0, "C"}},
-         QList<RemoteColumnSpec>{{0, {Int32Bytes(1)}}, {2, {Int32Bytes(2)}}}, std::nullopt}));
+        {QList<RemoteFieldDesc>{{9, 0, "A"}, {9, 0, "B"}, {9, 0, "C"}},
+         QList<RemoteColumnDesc>{{0, {Int32Bytes(1)}}, {2, {Int32Bytes(2)}}}, std::nullopt}));
     EXPECT_FALSE(ds.OpenSql());
     EXPECT_TRUE(ds.Active());
     EXPECT_TRUE(ds.IsEmpty());
@@ -237,7 +237,7 @@ TEST(RemoteFill, ResultWithFieldsAndNoRowsIsAnEmptySuccess) {
     FakeService service;
     TOrvoDataSet ds;
     service.pending = std::make_shared<TRemoteResult>(
-        BuildRemoteResult({QList<RemoteFieldSpec>{{9, 0, "A"}}, std::nullopt, std::nullopt}));
+        BuildRemoteResult({QList<RemoteFieldDesc>{{9, 0, "A"}}, std::nullopt, std::nullopt}));
     EXPECT_TRUE(ds.OpenSql());
     EXPECT_TRUE(ds.Active());
     EXPECT_TRUE(ds.IsEmpty());
@@ -282,7 +282,7 @@ TEST(RemoteFill, ValueEncodingsByFieldType) {
         FakeService service;
         TOrvoDataSet ds;
         service.pending = std::make_shared<TRemoteResult>(BuildRemoteResult(
-            {QList<RemoteFieldSpec>{{c.code, 40, "V"}}, QList<RemoteColumnSpec>{{0, {c.bytes}}}, std::nullopt}));
+            {QList<RemoteFieldDesc>{{c.code, 40, "V"}}, QList<RemoteColumnDesc>{{0, {c.bytes}}}, std::nullopt}));
         ASSERT_TRUE(ds.OpenSql()) << int(c.code);
         ASSERT_EQ(ds.RecordCount(), 1) << int(c.code);
         EXPECT_EQ(ds.FieldByName("V").Value(), c.expected) << "type code " << int(c.code);
@@ -357,8 +357,8 @@ TEST(RemoteFill, LyingRecordsAreRefusedWithoutReadingPastTheBuffer) {
 }
 
 TEST(RemoteFill, DuplicateOrBlankNamesAreRefused) {
-    for (const QList<RemoteFieldSpec>& fields :
-         {QList<RemoteFieldSpec>{{9, 0, "A"}, {9, 0, " a "}}, QList<RemoteFieldSpec>{{9, 0, "   "}}}) {
+    for (const QList<RemoteFieldDesc>& fields :
+         {QList<RemoteFieldDesc>{{9, 0, "A"}, {9, 0, " a "}}, QList<RemoteFieldDesc>{{9, 0, "   "}}}) {
         TRemoteResultData data;
         EXPECT_EQ(DecodeRemoteResult(BuildRemoteResult({fields, std::nullopt, std::nullopt}), data).Status,
                   TRemoteDecodeStatus::BadFields);
