@@ -17,9 +17,9 @@
 // unmodified one. Handlers run while controls are disabled; only the model signals wait.
 //
 // Record counts: RecordCount is the number of records in the table, as a memory table
-// reports it, whether or not a filter hides some; VisibleRecordCount is what the
-// cursor and the views walk; FilteredRecordCount is the number the applied filter
-// accepted.
+// reports it, whether or not a filter hides some (a record being inserted counts once
+// posted); VisibleRecordCount is what the cursor and the views walk, the record being
+// inserted included; FilteredRecordCount is the number the applied filter accepted.
 //
 // Remote path: Sql, ExecSql, OpenSql and the fill from a result record serve a remote
 // data service installed through OrvoSqlHooks. Without one, SQL goes nowhere.
@@ -224,6 +224,7 @@ public:
     // Processes events until the service signals this dataset (message 1036 or a
     // finished fill) or the timeout passes: true when signalled, false on timeout.
     bool WaitForRemoteData();
+    // 15000 ms unless set.
     void SetRemoteWaitTimeout(int milliseconds) { waitTimeoutMs_ = milliseconds; }
     int RemoteWaitTimeout() const { return waitTimeoutMs_; }
     // The window procedure of the message window: 1035 fills from the service's result,
@@ -231,7 +232,10 @@ public:
     void WndProc(quint32 message);
     // Fetches this dataset's result from the service and fills the dataset from it.
     void FillDataSet();
-    // The fill's own fill step on a result record; public for tests and tools.
+    // Fills the dataset from a result record (what FillDataSet does once it has one) and
+    // marks the record consumed. A record whose header or fields cannot be read leaves
+    // the dataset untouched; unreadable columns leave it open and empty. Either way the
+    // faults are logged and a waiting OpenSql answers false.
     void FillFromRemoteResult(TRemoteResult& result);
     // The error messages the last fill wrote to the error log.
     const QStringList& FillErrors() const { return fillErrors_; }
