@@ -1,23 +1,24 @@
 #pragma once
-// The wait window: a small frameless box centred on the screen with a picture and a
-// message, shown by TCommFun::ShowWait while the main thread does a long step.
+// The wait window: a small frameless box in the middle of the screen with a picture
+// and a message, shown while a long step runs on the main thread.
 #include <QWidget>
 
-class QFrame;
-class QLabel;
+class TXImage;
+class TXLabel;
+class TXPanel;
 
 class TFrmWait : public QWidget {
+    Q_OBJECT
 public:
     explicit TFrmWait(QWidget* parent = nullptr);
 
-    void SetMessage(const QString& message);
     QString Message() const;
+    void SetMessage(const QString& message);
+
+    TXPanel* XPanel1;  // children of the window
+    TXImage* XImage1;
+    TXLabel* XLabel1;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    QFrame* XPanel1;
-    QLabel* XImage1;
-    QLabel* XLabel1;
 };

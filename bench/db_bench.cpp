@@ -1,0 +1,91 @@
+// Opening a select of 100,000 rows of 10 columns on the embedded database: the
+// QIBASE fetch into a query's rows, reported as rows per second.
+//
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_TESTS=OFF
+//   cmake --build build-bench --target db_bench
+//   bash bench/db_isql_bench.sh build-bench/bench/db_bench   (also times isql-fb)
+//
+// With KIVO_BENCH_DB set, the database is made (or reused) at that path and kept, so
+// that another reader can fetch the same rows; otherwise it lives in a temporary folder.
+#include "foundation/FireBirdDb.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+void FillRows() {
+    auto q = NewFireBirdQuery();
+    if (!OpenSqlText(q.get(), "select count(*) from rdb$relations where rdb$relation_name = 'BENCH_ROWS'"))
+        throw EFireBirdError(DbLastError);
+    if (q->Field(0).AsInteger() == 0) {
+        if (!ExecSqlText(q.get(),
+                         "create table BENCH_ROWS (ID bigint, I1 integer, I2 integer, D1 double precision, "
+                         "N1 numeric(18,2), S1 varchar(40), S2 varchar(40), S3 varchar(80), T1 timestamp, S4 varchar(20))",
+                         true))
+            throw EFireBirdError(DbLastError);
+    }
+    if (!OpenSqlText(q.get(), "select count(*) from BENCH_ROWS")) throw EFireBirdError(DbLastError);
+    if (q->Field(0).AsInteger() != kRows) {
+        const bool ok = ExecSqlText(q.get(), "delete from BENCH_ROWS", true) &&
+                        ExecSqlText(q.get(),
+                                    "execute block as declare i integer = 0; begin while (i < 100000) do begin "
+                                    "insert into BENCH_ROWS values (:i, mod(:i, 1000), :i * 3, :i / 7.0, :i / 100.0, "
+                                    "'商品名称' || :i, 'item-' || :i, '北京市海淀区中关村大街' || :i || '号', "
+                                    "dateadd(:i second to timestamp '2015-06-27 00:00:00'), 'SN' || :i); i = i + 1; end end",
+                                    true);
+        if (!ok) throw EFireBirdError(DbLastError);
+    }
+    FreeFireBirdQuery(q);
+}
+
+void BM_OpenSelect100k(benchmark::State& state) {
+    auto q = NewFireBirdQuery();
+    for (auto _ : state) {
+        if (!OpenSqlText(q.get(), "select * from BENCH_ROWS")) {
+            state.SkipWithError(DbLastError.toStdString().c_str());
+            break;
+        }
+        if (q->RecordCount() != kRows || q->FieldCount() != 10) {
+            state.SkipWithError("wrong row count");
+            break;
+        }
+        benchmark::DoNotOptimize(q->Value(kRows - 1, 9));
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(state.iterations() * kRows), benchmark::Counter::kIsRate);
+    FreeFireBirdQuery(q);
+}
+BENCHMARK(BM_OpenSelect100k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home(QDir::tempPath() + "/kivo-bench-XXXXXX");
+    if (!home.isValid()) return 2;
+    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const QByteArray kept = qgetenv("KIVO_BENCH_DB");
+    const QString path = kept.isEmpty() ? home.path() + "/db/KIVO_DATA3.FDB" : QString::fromLocal8Bit(kept);
+    try {
+        OpenFireBirdDb(path);
+        FillRows();
+    } catch (const EFireBirdError& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CloseFireBirdDb();
+    return 0;
+}
