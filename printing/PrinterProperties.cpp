@@ -1,39 +1,12 @@
 #include "printing/PrinterProperties.h"
 
 #include "foundation/FileLog.h"
+#include "foundation/MessageBoxBackend.h"
 #include "printing/PrinterCatalog.h"
 #include "printing/PrinterObject.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
-
-namespace {
-
-class QtPrinterDialogBackend final : public PrinterDialogBackend {
-public:
-    bool showProperties(QWidget* parent, QPrinter& printer) override {
-        QPrintDialog dialog(&printer, parent);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-        return dialog.exec() == QDialog::Accepted;
-    }
-};
-
-std::unique_ptr<PrinterDialogBackend>& Installed() {
-    static std::unique_ptr<PrinterDialogBackend> backend;
-    return backend;
-}
-
-}  // namespace
-
-PrinterDialogBackend& ActivePrinterDialogBackend() {
-    static QtPrinterDialogBackend qtDialog;
-    return Installed() ? *Installed() : static_cast<PrinterDialogBackend&>(qtDialog);
-}
-
-std::unique_ptr<PrinterDialogBackend> ReplacePrinterDialogBackend(std::unique_ptr<PrinterDialogBackend> backend) {
-    std::swap(Installed(), backend);
-    return backend;
-}
 
 bool ShowPrinterProperties(QWidget* parent, PrinterObject& printer) {
     const QString name = printer.printerName();
@@ -42,6 +15,7 @@ bool ShowPrinterProperties(QWidget* parent, PrinterObject& printer) {
         WriteErrorLog(QStringLiteral("打印机属性: 打印机不存在: ") + name);
         return false;
     }
+    // The dialog needs the platform's own printer object; the job's is a PDF canvas.
     QPrinter native(QPrinter::HighResolution);
     native.setPrinterName(name);
     if (native.printerName() != name) {
@@ -50,7 +24,12 @@ bool ShowPrinterProperties(QWidget* parent, PrinterObject& printer) {
     }
     const QPageLayout before = printer.device().pageLayout();
     native.setPageLayout(before);
-    if (!ActivePrinterDialogBackend().showProperties(parent, native)) return false;
+
+    QPrintDialog dialog(&native, parent);
+    dialog.setObjectName(QString::fromLatin1(kPrinterPropertiesDialogName));
+    dialog.setWindowTitle(QStringLiteral("打印机属性 - ") + name);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (ExecModalDialog(dialog) != QDialog::Accepted) return false;
 
     // The platform printer may have put the driver's paper of the same size in place of
     // ours; only a paper the user really changed replaces the job's exact size.

@@ -1,5 +1,6 @@
 #include "printing/PrinterObject.h"
 
+#include "foundation/MessageBoxBackend.h"
 #include "printing/PrinterCatalog.h"
 #include "printing/PrinterPaper.h"
 #include "printing/PrinterProperties.h"
@@ -231,7 +232,9 @@ TEST_F(PrinterObjectTest, WithoutASelectedPrinterServicesRefuse) {
     const char byte = 27;
     EXPECT_FALSE(SendRawToPrinter(printer, &byte, 1, QString(), &status));
     EXPECT_EQ(status.error, PrintJobError::NoPrinter);
+    TScopedRecordingMessageBoxes boxes;
     EXPECT_FALSE(ShowPrinterProperties(nullptr, printer));
+    EXPECT_TRUE(boxes.Requests().empty());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "printing/PrinterProperties.h"
 
+#include "foundation/MessageBoxBackend.h"
 #include "printing/PrinterObject.h"
 #include "printing/PrinterPaper.h"
 #include "printing/support/CupsTest.h"
 
+#include <QPrintDialog>
 #include <QPrinter>
 
 #include <functional>
@@ -14,77 +16,75 @@ using kivo_test::CupsFixture;
 
 const QString kPdf = QString::fromLatin1(CupsFixture::kPdfQueue);
 
-// Records what the dialog would have shown and plays the user's part.
-class RecordingBackend final : public PrinterDialogBackend {
-public:
-    explicit RecordingBackend(std::function<bool(QPrinter&)> user) : user_(std::move(user)) {}
-    bool showProperties(QWidget*, QPrinter& printer) override {
-        ++shown;
-        printerName = printer.printerName();
-        paper = printer.pageLayout().pageSize();
-        return user_(printer);
-    }
-    int shown = 0;
-    QString printerName;
-    QPageSize paper;
-
-private:
-    std::function<bool(QPrinter&)> user_;
-};
-
 class PrinterPropertiesTest : public kivo_test::CupsTest {
 protected:
-    // Installs a backend playing `user` for the rest of the test.
-    RecordingBackend& Dialog(std::function<bool(QPrinter&)> user) {
-        auto backend = std::make_unique<RecordingBackend>(std::move(user));
-        RecordingBackend& ref = *backend;
-        previous_ = ReplacePrinterDialogBackend(std::move(backend));
-        return ref;
+    // Answers the next dialog: `user` acts on the dialog's printer, then confirms
+    // (true) or cancels. Records the printer and paper the dialog was opened with.
+    void Answer(std::function<bool(QPrinter&)> user) {
+        boxes_.Recorder().QueueDialog([this, user](QDialog& dialog) {
+            auto* print = dynamic_cast<QPrintDialog*>(&dialog);
+            ASSERT_NE(print, nullptr);
+            shownPrinter_ = print->printer()->printerName();
+            shownPaper_ = print->printer()->pageLayout().pageSize();
+            // done() leaves the dialog's own fields out, as if the user had set them.
+            print->done(user(*print->printer()) ? QDialog::Accepted : QDialog::Rejected);
+        });
     }
-    void TearDown() override {
-        if (previous_) ReplacePrinterDialogBackend(std::move(previous_));
+    int Shown() const {
+        int count = 0;
+        for (const auto& request : boxes_.Requests()) {
+            if (request.RequestKind == TRecordingMessageBoxBackend::Request::Kind::Dialog &&
+                request.ObjectName == QString::fromLatin1(kPrinterPropertiesDialogName)) {
+                ++count;
+            }
+        }
+        return count;
     }
     static void OnLabelPaper(PrinterObject& printer) {
         ASSERT_TRUE(printer.setPrinterIndex(int(printer.printers().indexOf(kPdf))));
         ASSERT_TRUE(SetCustomPaperSize(printer, 1000, 1500));
     }
 
-private:
-    std::unique_ptr<PrinterDialogBackend> previous_;
+    TScopedRecordingMessageBoxes boxes_;
+    QString shownPrinter_;
+    QPageSize shownPaper_;
 };
 
 TEST_F(PrinterPropertiesTest, ShowsTheSelectedPrinterAndConfirmedChangesBecomeTheJobs) {
     PrinterObject printer;
     OnLabelPaper(printer);
-    RecordingBackend& dialog = Dialog([](QPrinter& p) {
+    Answer([](QPrinter& p) {
         p.setPageOrientation(QPageLayout::Landscape);
         return true;
     });
     ASSERT_TRUE(ShowPrinterProperties(nullptr, printer));
-    EXPECT_EQ(dialog.shown, 1);
-    EXPECT_EQ(dialog.printerName, kPdf);
-    EXPECT_TRUE(dialog.paper.isEquivalentTo(QPageSize(QSizeF(100, 150), QPageSize::Millimeter)));
+    EXPECT_EQ(Shown(), 1);
+    EXPECT_EQ(boxes_.Requests().back().Caption, QStringLiteral("打印机属性 - ") + kPdf);
+    EXPECT_EQ(shownPrinter_, kPdf);
+    EXPECT_TRUE(shownPaper_.isEquivalentTo(QPageSize(QSizeF(100, 150), QPageSize::Millimeter)));
     EXPECT_EQ(printer.orientation(), QPageLayout::Landscape);
     // The paper was not touched in the dialog: the job keeps its exact size.
     EXPECT_EQ(printer.device().pageLayout().pageSize().size(QPageSize::Millimeter), QSizeF(100, 150));
 
-    Dialog([](QPrinter& p) { return p.setPageSize(QPageSize(QPageSize::A4)); });
+    Answer([](QPrinter& p) { return p.setPageSize(QPageSize(QPageSize::A4)); });
     ASSERT_TRUE(ShowPrinterProperties(nullptr, printer));
     EXPECT_EQ(printer.device().pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer.orientation(), QPageLayout::Landscape);
 }
 
-TEST_F(PrinterPropertiesTest, CancelledDialogChangesNothing) {
+TEST_F(PrinterPropertiesTest, CancelledOrClosedDialogChangesNothing) {
     PrinterObject printer;
     OnLabelPaper(printer);
     const QPageLayout before = printer.device().pageLayout();
-    RecordingBackend& dialog = Dialog([](QPrinter& p) {
+    Answer([](QPrinter& p) {
         p.setPageOrientation(QPageLayout::Landscape);
         p.setPageSize(QPageSize(QPageSize::A4));
         return false;
     });
     EXPECT_FALSE(ShowPrinterProperties(nullptr, printer));
-    EXPECT_EQ(dialog.shown, 1);
+    // No answer queued: the dialog is closed by its window button.
+    EXPECT_FALSE(ShowPrinterProperties(nullptr, printer));
+    EXPECT_EQ(Shown(), 2);
     EXPECT_TRUE(printer.device().pageLayout().isEquivalentTo(before));
     EXPECT_EQ(printer.orientation(), QPageLayout::Portrait);
 }
@@ -95,9 +95,8 @@ TEST_F(PrinterPropertiesTest, PrinterThatIsGoneShowsNothing) {
     PrinterObject printer;
     ASSERT_TRUE(printer.setPrinterIndex(int(printer.printers().indexOf(gone))));
     ASSERT_TRUE(cups().removeQueue(gone));
-    RecordingBackend& dialog = Dialog([](QPrinter&) { return true; });
     EXPECT_FALSE(ShowPrinterProperties(nullptr, printer));
-    EXPECT_EQ(dialog.shown, 0);
+    EXPECT_EQ(Shown(), 0);
 }
 
 }  // namespace
