@@ -106,7 +106,8 @@ PrintJobStatus PrinterObject::endDoc() {
         const QPageSize paper = device_.pageLayout().pageSize();
         const QPageSize named = MatchingPaper(PrinterPaperSizes(printerName()), paper);
         PrintJobOptions options{{QByteArrayLiteral("media"), (named.isValid() ? named : paper).key().toUtf8()}};
-        if (orientation() == QPageLayout::Landscape) options.append({QByteArrayLiteral("landscape"), QByteArrayLiteral("true")});
+        if (orientation() == QPageLayout::Landscape)
+            options.append({QByteArrayLiteral("landscape"), QByteArrayLiteral("true")});
         status = SubmitPrintJob(printerName(), title_, kPdfDocumentFormat, pdf, options);
     }
     if (!status.ok()) WriteErrorLog(QStringLiteral("打印失败: ") + status.message);

@@ -18,7 +18,7 @@
 // printers that libcups discovers by itself may be: no test relies on the list
 // holding only the fixture's queues).
 //
-// Why not the usual pieces: a "file:" device URI writes nothing for jobs that need no
+// Why not the obvious setup: a "file:" device URI writes nothing for jobs that need no
 // filter (raw data, PDF passed through), and the cups-pdf backend reads its output
 // folder only from /etc/cups and needs ghostscript, so its output could not stay in
 // the test's folder.
