@@ -85,6 +85,27 @@ bool ChangesSchema(const QString& text) {
            (w.at(1) == QLatin1String("GENERATOR") || w.at(1) == QLatin1String("STATISTICS"));
 }
 
+enum class CommentSkip { None, Skipped, Unclosed };
+
+// A "--" or "/* */" comment at i: steps i (and the line count) over it.
+CommentSkip SkipComment(const QString& script, qsizetype& i, int& line) {
+    const qsizetype n = script.size();
+    if (i + 1 >= n) return CommentSkip::None;
+    const QChar c = script.at(i);
+    if (c == '-' && script.at(i + 1) == '-') {
+        while (i < n && script.at(i) != '\n') ++i;
+        return CommentSkip::Skipped;
+    }
+    if (c == '/' && script.at(i + 1) == '*') {
+        const qsizetype e = script.indexOf(QStringLiteral("*/"), i + 2);
+        if (e < 0) return CommentSkip::Unclosed;
+        line += static_cast<int>(script.mid(i, e + 2 - i).count('\n'));
+        i = e + 2;
+        return CommentSkip::Skipped;
+    }
+    return CommentSkip::None;
+}
+
 }  // namespace
 
 TScriptSplit SplitFireBirdScript(const QString& script) {
@@ -100,19 +121,12 @@ TScriptSplit SplitFireBirdScript(const QString& script) {
             const QChar c = script.at(i);
             if (c == '\n') { ++line; ++i; continue; }
             if (c.isSpace()) { ++i; continue; }
-            if (c == '-' && i + 1 < n && script.at(i + 1) == '-') {
-                while (i < n && script.at(i) != '\n') ++i;
-                continue;
-            }
-            if (c == '/' && i + 1 < n && script.at(i + 1) == '*') {
-                const qsizetype e = script.indexOf(QStringLiteral("*/"), i + 2);
-                if (e < 0) {
+            if (const CommentSkip skip = SkipComment(script, i, line); skip != CommentSkip::None) {
+                if (skip == CommentSkip::Unclosed) {
                     result.Error = QStringLiteral("注释没有结束");
                     result.ErrorLine = line;
                     return result;
                 }
-                line += static_cast<int>(script.mid(i, e + 2 - i).count('\n'));
-                i = e + 2;
                 continue;
             }
             break;
@@ -168,19 +182,12 @@ TScriptSplit SplitFireBirdScript(const QString& script) {
                 i = j + 1;
                 continue;
             }
-            if (c == '-' && i + 1 < n && script.at(i + 1) == '-') {
-                while (i < n && script.at(i) != '\n') ++i;
-                continue;
-            }
-            if (c == '/' && i + 1 < n && script.at(i + 1) == '*') {
-                const qsizetype e = script.indexOf(QStringLiteral("*/"), i + 2);
-                if (e < 0) {
+            if (const CommentSkip skip = SkipComment(script, i, line); skip != CommentSkip::None) {
+                if (skip == CommentSkip::Unclosed) {
                     result.Error = QStringLiteral("注释没有结束");
                     result.ErrorLine = line;
                     return result;
                 }
-                line += static_cast<int>(script.mid(i, e + 2 - i).count('\n'));
-                i = e + 2;
                 continue;
             }
             if (IsWordStart(c) && (i == start || !IsWordChar(script.at(i - 1)))) {
