@@ -24,7 +24,8 @@ QByteArray MakeZip(const Parts& parts, int level) {
     return kivo_test::ReadFileBytes(path);
 }
 
-QByteArray MinimalXlsx(const QByteArray& sheetData, const QByteArray& sharedItems, const QByteArray& styles) {
+QByteArray MinimalXlsx(const QByteArray& sheetData, const QByteArray& sharedItems, const QByteArray& styles,
+                       int level) {
     const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
     const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     Parts parts;
@@ -54,7 +55,7 @@ QByteArray MinimalXlsx(const QByteArray& sheetData, const QByteArray& sharedItem
     if (!styles.isNull())
         parts << qMakePair(QStringLiteral("xl/styles.xml"),
                            "<?xml version=\"1.0\"?><styleSheet " + ns + ">" + styles + "</styleSheet>");
-    return MakeZip(parts);
+    return MakeZip(parts, level);
 }
 
 QString Python() {
