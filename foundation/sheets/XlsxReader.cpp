@@ -194,28 +194,28 @@ bool ParseSharedStrings(const QByteArray& bytes, const QString& part, qint64 max
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
             const QStringView name = xml.name();
-            if (name == QLatin1String("si")) {
+            if (name == u"si") {
                 inItem = true;
                 current.clear();
-            } else if (name == QLatin1String("rPh")) {
+            } else if (name == u"rPh") {
                 ++phoneticDepth;
-            } else if (name == QLatin1String("t") && inItem && phoneticDepth == 0) {
+            } else if (name == u"t" && inItem && phoneticDepth == 0) {
                 inText = true;
             }
             break;
         }
         case QXmlStreamReader::EndElement: {
             const QStringView name = xml.name();
-            if (name == QLatin1String("si")) {
+            if (name == u"si") {
                 if (strings->size() >= maxCount) {
                     *error = QStringLiteral("工作簿的共享字符串太多 (超过%1个)").arg(maxCount);
                     return false;
                 }
                 strings->append(DecodeEscapes(current));
                 inItem = false;
-            } else if (name == QLatin1String("rPh")) {
+            } else if (name == u"rPh") {
                 if (phoneticDepth > 0) --phoneticDepth;
-            } else if (name == QLatin1String("t")) {
+            } else if (name == u"t") {
                 inText = false;
             }
             break;
@@ -318,7 +318,7 @@ private:
     bool inCell_ = false;
     bool keepCell_ = false;   // the cell lies within the columns that matter
     int column_ = 0;
-    QString type_;
+    enum class CellType { Number, Shared, Text, Bool, IsoDate } type_ = CellType::Number;
     int style_ = -1;
     QString text_;
     bool hasText_ = false;
@@ -361,13 +361,19 @@ void SheetStreamParser::finish() {
 void SheetStreamParser::startElement() {
     const QStringView name = xml_.name();
     if (!inSheetData_) {
-        if (name == QLatin1String("sheetData")) inSheetData_ = true;
+        if (name == u"sheetData") inSheetData_ = true;
         return;
     }
-    if (name == QLatin1String("c") && inRow_) {
+    if (name == u"c" && inRow_) {
         inCell_ = true;
         const QXmlStreamAttributes a = xml_.attributes();
-        const QStringView ref = a.value(QLatin1String("r"));
+        QStringView ref, t, s;
+        for (const QXmlStreamAttribute& attribute : a) {
+            const QStringView n = attribute.qualifiedName();
+            if (n == u"r") ref = attribute.value();
+            else if (n == u"t") t = attribute.value();
+            else if (n == u"s") s = attribute.value();
+        }
         if (ref.isEmpty()) {
             column_ = nextColumn_;
         } else {
@@ -379,14 +385,17 @@ void SheetStreamParser::startElement() {
         nextColumn_ = column_ + 1;
         keepCell_ = column_ <= kSheetHeaderColumns;
         if (!keepCell_) return;
-        type_ = a.value(QLatin1String("t")).toString();
-        const QStringView s = a.value(QLatin1String("s"));
+        if (t.isEmpty() || t == u"n") type_ = CellType::Number;
+        else if (t == u"s") type_ = CellType::Shared;
+        else if (t == u"b") type_ = CellType::Bool;
+        else if (t == u"d") type_ = CellType::IsoDate;
+        else type_ = CellType::Text;  // inlineStr, str (a formula's text), e (an error value)
         style_ = s.isEmpty() ? -1 : s.toInt();
-        text_.clear();
+        text_.truncate(0);  // keeps the buffer
         hasText_ = false;
         inInline_ = false;
         phoneticDepth_ = 0;
-    } else if (name == QLatin1String("row")) {
+    } else if (name == u"row") {
         const QStringView r = xml_.attributes().value(QLatin1String("r"));
         if (r.isEmpty()) {
             row_ += 1;
@@ -400,15 +409,15 @@ void SheetStreamParser::startElement() {
         nextColumn_ = 1;
         cells_.clear();
     } else if (inCell_ && keepCell_) {
-        if (name == QLatin1String("v")) {
+        if (name == u"v") {
             collect_ = Collect::Value;
-            text_.clear();
+            text_.truncate(0);  // keeps the buffer
             hasText_ = false;
-        } else if (name == QLatin1String("is")) {
+        } else if (name == u"is") {
             inInline_ = true;
-        } else if (name == QLatin1String("rPh")) {
+        } else if (name == u"rPh") {
             ++phoneticDepth_;
-        } else if (name == QLatin1String("t") && inInline_) {
+        } else if (name == u"t" && inInline_) {
             collect_ = Collect::InlineText;
         }
     }
@@ -417,28 +426,28 @@ void SheetStreamParser::startElement() {
 void SheetStreamParser::endElement() {
     if (!inSheetData_) return;
     const QStringView name = xml_.name();
-    if (name == QLatin1String("c")) {
+    if (name == u"c") {
         if (inCell_ && keepCell_) endCell();
         inCell_ = false;
         collect_ = Collect::None;
-    } else if (name == QLatin1String("row")) {
+    } else if (name == u"row") {
         inRow_ = false;
         if (!builder_.addRow(row_, cells_)) stopped_ = true;
-    } else if (name == QLatin1String("sheetData")) {
+    } else if (name == u"sheetData") {
         inSheetData_ = false;
         stopped_ = true;  // nothing after the cells matters
-    } else if (name == QLatin1String("v") || name == QLatin1String("t")) {
+    } else if (name == u"v" || name == u"t") {
         collect_ = Collect::None;
-    } else if (name == QLatin1String("is")) {
+    } else if (name == u"is") {
         inInline_ = false;
-    } else if (name == QLatin1String("rPh")) {
+    } else if (name == u"rPh") {
         if (phoneticDepth_ > 0) --phoneticDepth_;
     }
 }
 
 void SheetStreamParser::endCell() {
     QVariant value;
-    if (type_ == QLatin1String("s")) {
+    if (type_ == CellType::Shared) {
         if (hasText_) {
             bool ok = false;
             const qint64 index = QStringView(text_).trimmed().toLongLong(&ok);
@@ -450,13 +459,12 @@ void SheetStreamParser::endCell() {
                                 .arg(strings_.size()));
             value = strings_.at(index);
         }
-    } else if (type_ == QLatin1String("inlineStr") || type_ == QLatin1String("str") ||
-               type_ == QLatin1String("e")) {
+    } else if (type_ == CellType::Text) {
         if (hasText_) value = DecodeEscapes(text_);
-    } else if (type_ == QLatin1String("b")) {
+    } else if (type_ == CellType::Bool) {
         if (hasText_) value = QStringView(text_).trimmed() == QLatin1String("1") ||
-                              QStringView(text_).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    } else if (type_ == QLatin1String("d")) {
+                              QStringView(text_).trimmed().compare(u"true", Qt::CaseInsensitive) == 0;
+    } else if (type_ == CellType::IsoDate) {
         if (hasText_) {
             const QString t = text_.trimmed();
             const QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);

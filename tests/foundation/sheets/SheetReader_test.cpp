@@ -121,6 +121,17 @@ TEST_F(OpenpyxlWorkbook, RepeatedHeaderAndDateFormats) {
     EXPECT_TRUE(missing.error.contains("Chart1")) << missing.error.toStdString();
 }
 
+TEST(XlsxParts, RichTextPhoneticsImplicitPositionsAnd1904Dates) {
+    // A fuzzing seed written part by part: rich text runs, a phonetic run (not text),
+    // cells and a row without positions, the 1904 date system, a custom date format,
+    // a time format, boolean, error and ISO date cells.
+    const QString path = QStringLiteral(KIVO_SOURCE_DIR) + "/fuzz/corpus/xlsx/stored_inline.xlsx";
+    const SheetReadResult r = ReadSheetTable(path, "Sheet1");
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ExpectTable(r.table, {"N", "M", "F"},
+                {{"rich", QDate(2013, 7, 7), QTime(6, 0)}, {true, QVariant(), "#N/A"}});
+}
+
 TEST(XlsFixture, SheetsAndCells) {
     const QString path = Fixture("workbook.xls");
     QString error;
