@@ -27,7 +27,7 @@ struct SheetReadLimits {
     qint64 maxRatio = 250;
     qint64 ratioFloorBytes = 8ll * 1024 * 1024;
     // Bytes of a file that is read whole (CSV, a bare BIFF stream, .xls).
-    qint64 maxFileBytes = 512ll * 1024 * 1024;
+    qint64 maxFileBytes = 128ll * 1024 * 1024;
     // Cells an .xls workbook may declare over all its sheets: the .xls library holds
     // every declared cell in memory (16 bytes each) while the file is open.
     qint64 maxXlsWorkbookCells = 16'777'216;
