@@ -22,10 +22,10 @@ xlsx=$work/rows.xlsx
 "$python" - "$xlsx" <<'PY'
 import datetime, sys
 from openpyxl import Workbook
-# The normal mode writes shared strings, as Excel does (write-only mode inlines them).
-wb = Workbook()
-ws = wb.active
-ws.title = "Sheet1"
+# openpyxl writes every text as an inline string (Excel would share them): the larger
+# sheet part of the two.
+wb = Workbook(write_only=True)
+ws = wb.create_sheet("Sheet1")
 ws.append(["编号", "名称", "单位", "数量", "单价", "日期", "时间", "有效", "代码", "备注"])
 units = ["个", "箱", "千克", "米"]
 base = datetime.date(2010, 1, 1)

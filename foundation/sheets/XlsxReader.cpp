@@ -10,6 +10,8 @@
 #include <QTime>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 // Parts that are read whole besides the shared strings: workbook, relationships, styles.
@@ -280,6 +282,12 @@ int ColumnOfRef(QStringView ref) {
     return column <= kSheetMaxColumns ? column : 0;
 }
 
+// Element and attribute names are short: a length check and a few characters beat the
+// library's general comparison, which shows in a profile of million-cell sheets.
+inline bool Is(QStringView name, QStringView literal) {
+    return name.size() == literal.size() && std::equal(name.begin(), name.end(), literal.begin());
+}
+
 // Reads worksheet XML as it arrives and hands finished rows to the builder.
 class SheetStreamParser {
 public:
@@ -361,18 +369,18 @@ void SheetStreamParser::finish() {
 void SheetStreamParser::startElement() {
     const QStringView name = xml_.name();
     if (!inSheetData_) {
-        if (name == u"sheetData") inSheetData_ = true;
+        if (Is(name, u"sheetData")) inSheetData_ = true;
         return;
     }
-    if (name == u"c" && inRow_) {
+    if (Is(name, u"c") && inRow_) {
         inCell_ = true;
         const QXmlStreamAttributes a = xml_.attributes();
         QStringView ref, t, s;
         for (const QXmlStreamAttribute& attribute : a) {
             const QStringView n = attribute.qualifiedName();
-            if (n == u"r") ref = attribute.value();
-            else if (n == u"t") t = attribute.value();
-            else if (n == u"s") s = attribute.value();
+            if (Is(n, u"r")) ref = attribute.value();
+            else if (Is(n, u"t")) t = attribute.value();
+            else if (Is(n, u"s")) s = attribute.value();
         }
         if (ref.isEmpty()) {
             column_ = nextColumn_;
@@ -385,17 +393,17 @@ void SheetStreamParser::startElement() {
         nextColumn_ = column_ + 1;
         keepCell_ = column_ <= kSheetHeaderColumns;
         if (!keepCell_) return;
-        if (t.isEmpty() || t == u"n") type_ = CellType::Number;
-        else if (t == u"s") type_ = CellType::Shared;
-        else if (t == u"b") type_ = CellType::Bool;
-        else if (t == u"d") type_ = CellType::IsoDate;
+        if (t.isEmpty() || Is(t, u"n")) type_ = CellType::Number;
+        else if (Is(t, u"s")) type_ = CellType::Shared;
+        else if (Is(t, u"b")) type_ = CellType::Bool;
+        else if (Is(t, u"d")) type_ = CellType::IsoDate;
         else type_ = CellType::Text;  // inlineStr, str (a formula's text), e (an error value)
         style_ = s.isEmpty() ? -1 : s.toInt();
         text_.truncate(0);  // keeps the buffer
         hasText_ = false;
         inInline_ = false;
         phoneticDepth_ = 0;
-    } else if (name == u"row") {
+    } else if (Is(name, u"row")) {
         const QStringView r = xml_.attributes().value(QLatin1String("r"));
         if (r.isEmpty()) {
             row_ += 1;
@@ -409,15 +417,15 @@ void SheetStreamParser::startElement() {
         nextColumn_ = 1;
         cells_.clear();
     } else if (inCell_ && keepCell_) {
-        if (name == u"v") {
+        if (Is(name, u"v")) {
             collect_ = Collect::Value;
             text_.truncate(0);  // keeps the buffer
             hasText_ = false;
-        } else if (name == u"is") {
+        } else if (Is(name, u"is")) {
             inInline_ = true;
-        } else if (name == u"rPh") {
+        } else if (Is(name, u"rPh")) {
             ++phoneticDepth_;
-        } else if (name == u"t" && inInline_) {
+        } else if (Is(name, u"t") && inInline_) {
             collect_ = Collect::InlineText;
         }
     }
@@ -426,21 +434,21 @@ void SheetStreamParser::startElement() {
 void SheetStreamParser::endElement() {
     if (!inSheetData_) return;
     const QStringView name = xml_.name();
-    if (name == u"c") {
+    if (Is(name, u"c")) {
         if (inCell_ && keepCell_) endCell();
         inCell_ = false;
         collect_ = Collect::None;
-    } else if (name == u"row") {
+    } else if (Is(name, u"row")) {
         inRow_ = false;
         if (!builder_.addRow(row_, cells_)) stopped_ = true;
-    } else if (name == u"sheetData") {
+    } else if (Is(name, u"sheetData")) {
         inSheetData_ = false;
         stopped_ = true;  // nothing after the cells matters
-    } else if (name == u"v" || name == u"t") {
+    } else if (Is(name, u"v") || Is(name, u"t")) {
         collect_ = Collect::None;
-    } else if (name == u"is") {
+    } else if (Is(name, u"is")) {
         inInline_ = false;
-    } else if (name == u"rPh") {
+    } else if (Is(name, u"rPh")) {
         if (phoneticDepth_ > 0) --phoneticDepth_;
     }
 }
