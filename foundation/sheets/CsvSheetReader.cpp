@@ -1,0 +1,112 @@
+#include "foundation/sheets/CsvSheetReader.h"
+
+#include "foundation/AnsiCodec.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+QString Decode(QStringDecoder::Encoding encoding, QByteArrayView bytes, bool* ok) {
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    *ok = !decoder.hasError();
+    return text;
+}
+
+// The separator the first line uses most outside quotes; comma when it uses none.
+QChar Separator(const QString& text) {
+    int tabs = 0, commas = 0, semicolons = 0;
+    bool quoted = false;
+    for (QChar c : text) {
+        if (c == '"') quoted = !quoted;
+        else if (quoted) continue;
+        else if (c == '\n' || c == '\r') break;
+        else if (c == '\t') ++tabs;
+        else if (c == ',') ++commas;
+        else if (c == ';') ++semicolons;
+    }
+    if (tabs > 0 && tabs >= commas && tabs >= semicolons) return '\t';
+    if (semicolons > commas) return ';';
+    return ',';
+}
+
+}  // namespace
+
+QString DecodeCsvText(const QByteArray& bytes, QString* error) {
+    auto fail = [&](const QString& message) {
+        if (error) *error = message;
+        return QString();
+    };
+    if (error) error->clear();
+    if (bytes.isEmpty()) return QString(QLatin1String(""));
+    bool ok = false;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QString text = Decode(QStringDecoder::Utf8, QByteArrayView(bytes).sliced(3), &ok);
+        return ok ? text : fail(QStringLiteral("文件标明为UTF-8编码, 但其中有无效的字节"));
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const auto encoding = bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
+        QString text = Decode(encoding, QByteArrayView(bytes).sliced(2), &ok);
+        return ok ? text : fail(QStringLiteral("文件标明为UTF-16编码, 但其中有无效的字节"));
+    }
+    if (bytes.contains('\0')) return fail(QStringLiteral("文件不是文本文件, 无法按CSV读取"));
+    QString text = Decode(QStringDecoder::Utf8, bytes, &ok);
+    if (ok) return text;
+    text = AnsiDecode(bytes);
+    if (text.contains(QChar(0xFFFD)))
+        return fail(QStringLiteral("无法识别文件的字符编码 (不是UTF-8或GB18030/GBK文本)"));
+    return text;
+}
+
+void ReadCsvText(const QString& text, SheetTableBuilder& builder) {
+    const QChar separator = Separator(text);
+    const qsizetype n = text.size();
+    const QChar* s = text.constData();
+    QList<QVariant> cells;
+    QString field;
+    qint64 row = 1;
+    qsizetype i = 0;
+    auto endField = [&]() {
+        if (cells.size() < kSheetHeaderColumns) cells << (field.isEmpty() ? QVariant() : QVariant(field));
+        field.clear();
+    };
+    while (i < n && !builder.done()) {
+        // One field.
+        if (s[i] == '"') {
+            ++i;
+            for (;;) {
+                const qsizetype close = text.indexOf('"', i);
+                if (close < 0) {  // unterminated: the rest is the field
+                    field += QStringView(text).mid(i);
+                    i = n;
+                    break;
+                }
+                field += QStringView(text).mid(i, close - i);
+                i = close + 1;
+                if (i < n && s[i] == '"') {
+                    field += '"';
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+        }
+        // Plain text up to the separator or the line end (also after a closing quote).
+        const qsizetype start = i;
+        while (i < n && s[i] != separator && s[i] != '\n' && s[i] != '\r') ++i;
+        field += QStringView(text).mid(start, i - start);
+        endField();
+        if (i < n && s[i] == separator) {
+            ++i;
+            if (i == n) endField();
+            continue;
+        }
+        if (i < n && s[i] == '\r') ++i;
+        if (i < n && s[i] == '\n') ++i;
+        if (!builder.addRow(row, cells)) return;
+        cells.clear();
+        ++row;
+    }
+    // A last line that ended with a separator and no line break.
+    if (!cells.isEmpty() && !builder.done()) builder.addRow(row, cells);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A worksheet read as a table: the field names of the first row and one record per
+// following row with data, each value in the column where its field name stood.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Cell values: QString text, double numbers, bool, QDate / QDateTime / QTime for cells
+// shown as dates or times, and an invalid QVariant for an empty cell.
+struct SheetTable {
+    QStringList fieldNames;
+    // Each row holds one value per field name.
+    QList<QList<QVariant>> rows;
+};
+
+// Bounds that keep a hostile or oversized file from exhausting memory.
+struct SheetReadLimits {
+    // Stored values (rows x fields) at most; reading stops there with a message.
+    qint64 maxCells = 5'000'000;
+    // Decompressed bytes of one workbook part that is held whole (shared strings...).
+    qint64 maxPartBytes = 128ll * 1024 * 1024;
+    // Decompressed bytes of one worksheet, which is read as a stream.
+    qint64 maxSheetBytes = 2048ll * 1024 * 1024;
+    // A part that inflates more than this many times its stored size (once past
+    // ratioFloorBytes) is taken for a zip bomb.
+    qint64 maxRatio = 250;
+    qint64 ratioFloorBytes = 8ll * 1024 * 1024;
+    // Bytes of a file that is read whole (CSV, a bare BIFF stream, .xls).
+    qint64 maxFileBytes = 128ll * 1024 * 1024;
+    // Cells an .xls workbook may declare over all its sheets: the .xls library holds
+    // every declared cell in memory (16 bytes each) while the file is open.
+    qint64 maxXlsWorkbookCells = 16'777'216;
+};
+
+// A table and, when reading failed or stopped early, why (the rows read until then are
+// kept). An empty error means the whole sheet was read.
+struct SheetReadResult {
+    SheetTable table;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The first row is read from column 1 to this column at most; a sheet's fields are the
+// texts there up to the first empty one.
+inline constexpr int kSheetHeaderColumns = 64;
+// The last row a worksheet can have.
+inline constexpr qint64 kSheetMaxRows = 1048576;
+// The last column a worksheet can have (XFD).
+inline constexpr int kSheetMaxColumns = 16384;
+// Reading ends after this many empty rows in a row.
+inline constexpr int kSheetEmptyRowsToStop = 10;

@@ -1,0 +1,210 @@
+// Files that are missing, not workbooks, damaged, hostile or too large: a clear message,
+// the rows read until then, bounded memory.
+#include "foundation/sheets/SheetReader.h"
+#include "foundation/sheets/XlsxReader.h"
+
+#include "SheetTestFiles.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+QString Fixture(const QString& name) {
+    return QStringLiteral(KIVO_SOURCE_DIR) + "/tests/foundation/sheets/fixtures/" + name;
+}
+
+QString Write(const QString& name, const QByteArray& bytes) {
+    const QString path = kivo_test::NewFolder("bad") + "/" + name;
+    kivo_test::WriteFileBytes(path, bytes);
+    return path;
+}
+
+QByteArray Row(int r, const QByteArray& cells) { return "<row r=\"" + QByteArray::number(r) + "\">" + cells + "</row>"; }
+QByteArray Inline(const QByteArray& ref, const QByteArray& text) {
+    return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+}
+QByteArray Num(const QByteArray& ref, const QByteArray& v) { return "<c r=\"" + ref + "\"><v>" + v + "</v></c>"; }
+
+#define EXPECT_MESSAGE(result, fragment) \
+    EXPECT_TRUE((result).error.contains(QStringLiteral(fragment))) << (result).error.toStdString()
+
+}  // namespace
+
+TEST(SheetBadInput, MissingOrUnreadableFilesSaySo) {
+    const SheetReadResult missing = ReadSheetTable("/no/such/book.xlsx", "Sheet1");
+    EXPECT_MESSAGE(missing, "文件不存在: /no/such/book.xlsx");
+    QString error;
+    EXPECT_TRUE(ListSheetNames("/no/such/book.xls", &error).isEmpty());
+    EXPECT_TRUE(error.startsWith(QStringLiteral("文件不存在"))) << error.toStdString();
+    EXPECT_MESSAGE(ReadSheetTable(kivo_test::NewFolder("dir.xlsx"), "Sheet1"), "无法读取文件");
+}
+
+TEST(SheetBadInput, FilesThatAreNoWorkbooks) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"text.xlsx", "just some text", "不是Excel工作簿"},
+        {"empty.xls", "", "不是Excel工作簿"},
+        {"zip.xlsx", "PK\x03\x04 truncated zip", "压缩包结构损坏"},
+        {"other.xlsx", sheet_test::MakeZip({{"readme.txt", "hello"}}), "没有工作簿部件"},
+        {"cut.xls", kivo_test::ReadFileBytes(Fixture("workbook.xls")).left(3000), ".xls"},
+    };
+    for (const auto& c : cases) {
+        const QString path = Write(c.name, c.bytes);
+        const SheetReadResult r = ReadSheetTable(path, "Sheet1");
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.message))) << c.name << ": " << r.error.toStdString();
+        QString error;
+        EXPECT_TRUE(ListSheetNames(path, &error).isEmpty()) << c.name;
+        EXPECT_FALSE(error.isEmpty()) << c.name;
+    }
+}
+
+TEST(SheetBadInput, BrokenXmlAndCutSheetsKeepTheRowsBefore) {
+    const QByteArray header = Row(1, Inline("A1", "N"));
+    const QByteArray cut = sheet_test::MakeZip(
+        {{"xl/workbook.xml", "<workbook xmlns:r=\"urn:r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets>"
+                             "</workbook>"},
+         {"xl/_rels/workbook.xml.rels",
+          "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" Target=\"s.xml\"/></Relationships>"},
+         {"xl/s.xml", "<worksheet><sheetData>" + header + Row(2, Num("A2", "1")) + "<row r=\"3\"><c"}});
+    const SheetReadResult r = ReadXlsxSheetTable(cut, "S");
+    EXPECT_MESSAGE(r, "数据不完整");
+    EXPECT_EQ(r.table.rows.size(), 1);
+
+    const SheetReadResult broken =
+        ReadXlsxSheetTable(sheet_test::MinimalXlsx(header + Row(2, Num("A2", "1")) + "<row r=\"3\"></wrong>"), "Sheet1");
+    EXPECT_MESSAGE(broken, "不是有效的XML");
+    EXPECT_EQ(broken.table.rows.size(), 1);
+
+    QString error;
+    const QByteArray badBook = sheet_test::MakeZip({{"xl/workbook.xml", "<workbook><sheets><sheet"}});
+    EXPECT_TRUE(ListXlsxSheets(badBook, &error).isEmpty());
+    EXPECT_TRUE(error.contains("xl/workbook.xml")) << error.toStdString();
+}
+
+TEST(SheetBadInput, SharedStringIndexOutOfRange) {
+    const QByteArray items = "<si><t>N</t></si><si><t>ok</t></si>";
+    const QByteArray sheet = Row(1, "<c r=\"A1\" t=\"s\"><v>0</v></c>") + Row(2, "<c r=\"A2\" t=\"s\"><v>1</v></c>") +
+                             Row(3, "<c r=\"A3\" t=\"s\"><v>2</v></c>") + Row(4, "<c r=\"A4\" t=\"s\"><v>-1</v></c>");
+    const SheetReadResult r = ReadXlsxSheetTable(sheet_test::MinimalXlsx(sheet, items), "Sheet1");
+    EXPECT_MESSAGE(r, "共享字符串索引无效");
+    ASSERT_EQ(r.table.rows.size(), 1);
+    EXPECT_EQ(r.table.rows[0][0], QVariant("ok"));
+    // No shared-string part at all.
+    EXPECT_MESSAGE(ReadXlsxSheetTable(sheet_test::MinimalXlsx(Row(1, "<c r=\"A1\" t=\"s\"><v>0</v></c>")), "Sheet1"),
+                   "共享字符串索引无效");
+}
+
+TEST(SheetBadInput, ZipBombIsRefused) {
+    // 40 MiB of blanks inside the sheet deflate about a thousandfold.
+    const QByteArray bomb = sheet_test::MinimalXlsx(Row(1, Inline("A1", "N")) + QByteArray(40 << 20, ' '));
+    ASSERT_LT(bomb.size(), 1 << 20);
+    EXPECT_MESSAGE(ReadXlsxSheetTable(bomb, "Sheet1"), "解压后太大");
+
+    SheetReadLimits limits;
+    limits.maxPartBytes = 1000;  // the shared strings are held whole: bounded by their own limit
+    QByteArray items;
+    for (int i = 0; i < 100; ++i) items += "<si><t>string " + QByteArray::number(i) + "</t></si>";
+    const SheetReadResult r =
+        ReadXlsxSheetTable(sheet_test::MinimalXlsx(Row(1, "<c r=\"A1\" t=\"s\"><v>0</v></c>"), items), "Sheet1", limits);
+    EXPECT_MESSAGE(r, "sharedStrings.xml 解压后太大");
+}
+
+TEST(SheetBadInput, FullHeightAndFullWidthSheetsStayBounded) {
+    // Every one of the 1,048,576 rows holds data: the cell limit ends reading with a message.
+    QByteArray rows;
+    rows.reserve(48 << 20);
+    rows += Row(1, Inline("A1", "N"));
+    char line[64];
+    for (int r = 2; r <= 1048577; ++r)
+        rows.append(line, std::snprintf(line, sizeof line, "<row r=\"%d\"><c r=\"A%d\"><v>%d</v></c></row>", r, r, r));
+    SheetReadLimits limits;
+    limits.maxCells = 20000;
+    const QByteArray xlsx = sheet_test::MinimalXlsx(rows, {}, {}, 1);
+    const SheetReadResult tall = ReadXlsxSheetTable(xlsx, "Sheet1", limits);
+    EXPECT_MESSAGE(tall, "超过20000个单元格");
+    EXPECT_EQ(tall.table.rows.size(), 20000);
+
+    // All 16,384 columns: the fields come from the first 64 of them.
+    QByteArray header, data;
+    for (int c = 1; c <= 16384; ++c) {
+        QByteArray ref;
+        for (int n = c; n > 0; n = (n - 1) / 26) ref.prepend(char('A' + (n - 1) % 26));
+        header += Inline(ref + "1", "F" + QByteArray::number(c));
+        data += Num(ref + "2", QByteArray::number(c));
+    }
+    ASSERT_TRUE(header.contains("r=\"XFD1\""));
+    const SheetReadResult wide = ReadXlsxSheetTable(sheet_test::MinimalXlsx(Row(1, header) + Row(2, data)), "Sheet1");
+    ASSERT_TRUE(wide.ok()) << wide.error.toStdString();
+    EXPECT_EQ(wide.table.fieldNames.size(), 64);
+    EXPECT_EQ(wide.table.rows.value(0).value(63), QVariant(64.0));
+
+    // Past the last column, or no position at all.
+    for (const QByteArray& ref : {QByteArray("XFE2"), QByteArray("AAAA2"), QByteArray("12")}) {
+        const SheetReadResult r = ReadXlsxSheetTable(
+            sheet_test::MinimalXlsx(Row(1, Inline("A1", "N")) + Row(2, Num(ref, "1"))), "Sheet1");
+        EXPECT_MESSAGE(r, "单元格位置无效");
+    }
+    EXPECT_MESSAGE(ReadXlsxSheetTable(sheet_test::MinimalXlsx("<row r=\"x\"/>"), "Sheet1"), "行号无效");
+}
+
+TEST(SheetBadInput, PasswordProtectedWorkbooks) {
+    const QByteArray xls = kivo_test::ReadFileBytes(Fixture("workbook.xls"));
+    ASSERT_FALSE(xls.isEmpty());
+
+    // An encrypted .xlsx is an OLE container with an "EncryptedPackage" stream: rename
+    // the fixture's "Workbook" stream to look like one.
+    QByteArray package = xls;
+    const QByteArray workbookName("W\0o\0r\0k\0b\0o\0o\0k\0", 16);
+    const qsizetype entry = package.indexOf(workbookName);
+    ASSERT_GT(entry, 0);
+    package.replace(entry, 32, QByteArray("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32));
+    package[entry + 64] = 34;
+    const SheetReadResult encrypted = ReadSheetTable(Write("secret.xlsx", package), "Sheet1");
+    EXPECT_MESSAGE(encrypted, "密码保护");
+
+    // An .xls whose workbook starts with a FILEPASS record: the fixture's interface
+    // records after BOF make room for one.
+    QByteArray obfuscated = xls;
+    const QByteArray interfaceRecords("\xE1\x00\x02\x00\xB0\x04\xC1\x00\x02\x00\x00\x00\xE2\x00\x00\x00", 16);
+    const qsizetype at = obfuscated.indexOf(interfaceRecords);
+    ASSERT_GT(at, 0);
+    obfuscated.replace(at, 16, QByteArray("\x2F\x00\x06\x00\x00\x00\x34\x12\x78\x56\xC1\x00\x02\x00\x00\x00", 16));
+    const QString path = Write("secret.xls", obfuscated);
+    EXPECT_MESSAGE(ReadSheetTable(path, "Sheet1"), "密码保护");
+    QString error;
+    EXPECT_TRUE(ListSheetNames(path, &error).isEmpty());
+    EXPECT_TRUE(error.contains(QStringLiteral("密码保护")));
+}
+
+TEST(SheetBadInput, XlsDeclaringTooManyCells) {
+    SheetReadLimits limits;
+    limits.maxXlsWorkbookCells = 20;  // the fixture declares 5 x 8 + 2 x 4 cells
+    EXPECT_MESSAGE(ReadSheetTable(Fixture("workbook.xls"), "Sheet1", limits), "太大");
+}
+
+TEST(SheetBadInput, CsvThatIsNoTextOrInAnUnknownEncoding) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"latin1.csv", "caf\xE9,na\xEFve\r\n\xFF\xFE\x80\r\n", "无法识别文件的字符编码"},
+        {"binary.csv", QByteArray("a,b\r\n\0\0\x01", 8), "不是文本文件"},
+        {"badbom.csv", "\xEF\xBB\xBF" "a,\xC3\r\n", "UTF-8"},
+    };
+    for (const auto& c : cases) {
+        const SheetReadResult r = ReadSheetTable(Write(c.name, c.bytes), QString());
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.message))) << c.name << ": " << r.error.toStdString();
+    }
+    // An unterminated quote takes the rest of the file as its field.
+    const SheetReadResult open = ReadSheetTable(Write("open.csv", "A,B\r\n1,\"never closed\r\n2,3"), QString());
+    EXPECT_TRUE(open.ok());
+    ASSERT_EQ(open.table.rows.size(), 1);
+    EXPECT_EQ(open.table.rows[0][1], QVariant("never closed\r\n2,3"));
+}
