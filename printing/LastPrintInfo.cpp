@@ -3,6 +3,7 @@
 #include "foundation/AppPaths.h"
 #include "foundation/ConfigIni.h"
 #include "foundation/FileLog.h"
+#include "printing/StoredPageCodec.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -91,7 +92,7 @@ bool LoadLastPrintInfo(TLastPrintInfo& info, QString* error) {
     for (int i = 3; i >= 0; --i) total32 = static_cast<qint32>((static_cast<quint32>(total32) << 8) | static_cast<std::uint8_t>(head[i]));
     const qint64 total = total32;
     // Read no more than the head claims, and only when the file holds that much.
-    if (total < TPrintBlockHead::Size || total > file.size())
+    if (total < TPrintBlockHead::Size || total > file.size() || total > MaxStoredPageSize)
         return Fail(error, QStringLiteral("%1: a block of %2 bytes in a file of %3").arg(path).arg(total).arg(file.size()), false);
     QByteArray bytes = head + file.read(total - TPrintBlockHead::Size);
     QString reason;

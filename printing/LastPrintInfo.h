@@ -31,5 +31,6 @@ struct TLastPrintInfo {
 };
 
 // Reads the last print back. False (reason in error) when there is no file, it is
-// shorter than a block head, or its block disagrees with itself or with the file.
+// shorter than a block head, its block is larger than a stored page may be
+// (MaxStoredPageSize), or the block disagrees with itself or with the file.
 bool LoadLastPrintInfo(TLastPrintInfo& info, QString* error = nullptr);

@@ -56,7 +56,8 @@ bool PrintStoredPage(bool isGZip, const QString& data, const QString& title, TPr
     if (!head.IsLegacy() && AutoPaperFeed) {
         const int width = TruncTenths(head.PaperWidthMm());
         const int length = TruncTenths(head.PaperHeightMm());
-        if (!printer.SetCustomPaperSize(width, length))
+        // A page stored without its paper keeps the printer's.
+        if (width > 0 && length > 0 && !printer.SetCustomPaperSize(width, length))
             WriteErrorLog(QStringLiteral("PrintStoredPage: the printer refused the paper %1 x %2 (tenths of a millimetre)")
                               .arg(width)
                               .arg(length));

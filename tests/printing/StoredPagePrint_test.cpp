@@ -125,6 +125,13 @@ TEST_F(StoredPagePrintTest, TheAutomaticPaperSettingGivesTheRecordedPaperTruncat
     ASSERT_TRUE(Print(QString::fromLatin1(EncodeStoredPage(HistoryPage())), printer));
     ASSERT_EQ(printer.paper.size(), 1u);
     EXPECT_EQ(printer.paper[0], std::make_pair(1000, 1800));
+
+    // A page stored without its paper keeps the printer's.
+    TPrintPage noPaper = HistoryPage();
+    noPaper.Head().SetPaperWidthMm(0);
+    RecordingTarget other(300);
+    ASSERT_TRUE(Print(QString::fromLatin1(EncodeStoredPage(noPaper)), other));
+    EXPECT_TRUE(other.paper.empty());
 }
 
 TEST_F(StoredPagePrintTest, AnOlderPagePrintsAtTheOriginOnThePrintersPaper) {
