@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -71,13 +72,11 @@ bool ParseInteger(const QString& text, int& out) {
 }
 
 QString FormatFloat(double value) {
-    // Shortest text that reads back as the same double, always with "." as the point.
-    QString s = QString::number(value, 'g', 17);
-    for (int prec = 1; prec <= 17; ++prec) {
-        QString t = QString::number(value, 'g', prec);
-        if (t.toDouble() == value) { s = t; break; }
-    }
-    return s;
+    // Shortest text that reads back as the same double, plain digits where they are no
+    // longer than the exponent form ("180", "0.1"), always with "." as the point.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return QString::fromLatin1(buf, r.ptr - buf);
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ TEST(IniFile, FloatsUseThePointAndReadBothSeparators) {
     EXPECT_DOUBLE_EQ(ini.ReadFloat("N", "comma", 0), 1.5);
     ASSERT_TRUE(ini.WriteFloat("N", "f", 0.1));
     EXPECT_EQ(ini.ReadString("N", "f", ""), "0.1");
+    ASSERT_TRUE(ini.WriteFloat("N", "whole", 180));
+    EXPECT_EQ(ini.ReadString("N", "whole", ""), "180");
+    ASSERT_TRUE(ini.WriteFloat("N", "small", -2.5e-7));
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("N", "small", 0), -2.5e-7);
     EXPECT_DOUBLE_EQ(ini.ReadFloat("N", "f", 0), 0.1);
 }
 
