@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include <cstdlib>
+
 int main(int argc, char** argv) {
+    // Without TZ, glibc looks at /etc/localtime again for every local time it converts,
+    // which dominates reading dated rows from the database.
+    setenv("TZ", ":/etc/localtime", 0);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kivo"));
 
