@@ -1,5 +1,7 @@
-// Program entry: start the foundation's services, show the main window, run the event
-// loop, then shut the services down in order.
+// Program entry: start the foundation's services, open the database, show the main
+// window, run the event loop, then shut the services down in order.
+#include "app/ProgramStart.h"
+#include "foundation/AppMessageBox.h"
 #include "foundation/FoundationServices.h"
 
 #include <QApplication>
@@ -13,8 +15,16 @@ int main(int argc, char** argv) {
     setenv("TZ", ":/etc/localtime", 0);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kivo"));
+    InstallUnattendedMessageBoxesIfAsked();
+    QuitOnTerminationSignals();
 
     StartFoundationServices();
+    QString error;
+    if (!OpenProgramDatabase(error)) {
+        ShowErrorBox(error);
+        StopFoundationServices();
+        return 1;
+    }
     int rc;
     {
         QMainWindow window;

@@ -15,7 +15,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts, display for running under X, Unicode data for the pinyin table generator
-  fonts-noto-cjk xvfb xauth unicode-data
+  fonts-noto-cjk fonts-urw-base35 fonts-dejavu-core xvfb xauth unicode-data
   # outside checks: barcodes, PDF, spreadsheets, printing
   zint zbar-tools libzxing-dev poppler-utils python3-xlrd python3-openpyxl
   cups cups-client cups-bsd printer-driver-cups-pdf

@@ -1,0 +1,68 @@
+#include "app/ProgramStart.h"
+
+#include "foundation/FileLog.h"
+#include "foundation/FireBirdDb.h"
+#include "foundation/FireBirdError.h"
+#include "foundation/MessageBoxBackend.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+class TConsoleMessageBoxBackend : public TRecordingMessageBoxBackend {
+public:
+    int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) override {
+        std::fprintf(stderr, "[%s] %s\n", caption.toUtf8().constData(), text.toUtf8().constData());
+        return TRecordingMessageBoxBackend::MessageBox(owner, text, caption, flags);
+    }
+};
+
+int gSignalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+    const char c = 1;
+    // Only async-signal-safe work here; the event loop does the rest.
+    [[maybe_unused]] ssize_t n = write(gSignalPipe[0], &c, 1);
+}
+
+}  // namespace
+
+bool OpenProgramDatabase(QString& error) {
+    try {
+        OpenFireBirdDb(QStringLiteral("db\\KIVO_DATA3.FDB"));
+        return true;
+    } catch (const EFireBirdError& e) {
+        error = QString::fromUtf8(e.what());
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    WriteErrorLog(error);
+    return false;
+}
+
+void InstallUnattendedMessageBoxesIfAsked() {
+    if (qgetenv("KIVO_MESSAGE_BOXES") == "stderr") SetMessageBoxBackend(std::make_unique<TConsoleMessageBoxBackend>());
+}
+
+void QuitOnTerminationSignals() {
+    if (gSignalPipe[0] >= 0) return;
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(gSignalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, QCoreApplication::instance(), [] {
+        char c;
+        [[maybe_unused]] ssize_t n = read(gSignalPipe[1], &c, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
