@@ -217,6 +217,29 @@ TEST(RendererText, WrapsByMWidthsAndShiftsTheBlockOfLines) {
     const std::vector<int> up = lineTops(-2);
     ASSERT_EQ(up.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(up[i], base[i] - 2);  // shifted once, not per line
+
+    // Turned by 90 degrees, the lines stand side by side, each from the bottom edge up,
+    // the first one 2 units right of the left edge.
+    TPrintItem upright = Text({10, 10, 150, 150}, QStringLiteral("MMMMMMMMM"), QStringLiteral("DejaVu Sans Mono"), 12);
+    upright.SetAngle(900);
+    upright.SetCharsPerLine(3);
+    QImage img = Canvas(160, 160);
+    Render(img, {upright});
+    std::vector<int> lefts;
+    bool inBand = false;
+    for (int x = 0; x < img.width(); ++x) {
+        const bool ink = CountPixels(img, IsInk, QRect(x, 0, 1, img.height())) > 0;
+        if (ink && !inBand) lefts.push_back(x);
+        inBand = ink;
+    }
+    ASSERT_EQ(lefts.size(), 3u);
+    EXPECT_EQ(lefts[1] - lefts[0], h);
+    EXPECT_EQ(lefts[2] - lefts[1], h);
+    EXPECT_GE(lefts[0], 12);
+    EXPECT_LE(lefts[0], 12 + h / 2);
+    const QRect ink = PixelBox(img);
+    EXPECT_NEAR(ink.bottom() + 1, 150, 2);
+    EXPECT_NEAR(ink.height(), 3 * m, 3);
 }
 
 TEST(RendererText, JustifiedLinesSpreadAndOtherModesDrawNothing) {
