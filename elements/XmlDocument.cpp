@@ -3,6 +3,7 @@
 #include "foundation/AnsiCodec.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -39,6 +40,26 @@ bool ReaderTakesName(QStringView name) {
 }
 
 void WriteNode(QXmlStreamWriter& w, const TXmlNode& node);
+
+// Names and short values repeat all through a template (every element writes the same
+// property names, "VALUE", "TYPE", "CHAR" ...): one shared string for each saves most
+// of the allocations of a read. The keys view the stored strings' own data.
+class StringPool {
+public:
+    QString Get(QStringView text) {
+        if (text.size() > kMaxPooledLength) return text.toString();
+        const auto it = pool_.constFind(text);
+        if (it != pool_.constEnd()) return it.value();
+        QString s = text.toString();
+        if (pool_.size() < kMaxEntries) pool_.insert(QStringView(s), s);
+        return s;
+    }
+
+private:
+    static constexpr qsizetype kMaxPooledLength = 40;
+    static constexpr qsizetype kMaxEntries = 4096;
+    QHash<QStringView, QString> pool_;
+};
 
 void WriteText(QXmlStreamWriter& w, const QString& text) {
     // A carriage return would read back as a line feed: keep it as a reference.
@@ -163,6 +184,7 @@ std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QString& text) {
     r.setNamespaceProcessing(false);
     TXmlNode* current = &doc->top_;
     int depth = 0;
+    StringPool pool;
     while (!r.atEnd()) {
         switch (r.readNext()) {
             case QXmlStreamReader::StartDocument:
@@ -176,10 +198,10 @@ std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QString& text) {
                     r.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(MaxDepth));
                     break;
                 }
-                auto node = std::make_unique<TXmlNode>(TXmlNodeKind::Element, r.qualifiedName().toString());
+                auto node = std::make_unique<TXmlNode>(TXmlNodeKind::Element, pool.Get(r.qualifiedName()));
                 const QXmlStreamAttributes attrs = r.attributes();
                 for (const QXmlStreamAttribute& a : attrs)
-                    node->attributes_.append(TXmlAttribute{a.qualifiedName().toString(), a.value().toString()});
+                    node->attributes_.append(TXmlAttribute{pool.Get(a.qualifiedName()), pool.Get(a.value())});
                 current = current->AppendChild(std::move(node));
                 break;
             }
@@ -207,7 +229,8 @@ std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QString& text) {
                                                                 r.processingInstructionData().toString()));
                 break;
             case QXmlStreamReader::DTD:
-                current->AppendChild(std::make_unique<TXmlNode>(TXmlNodeKind::Dtd, QString(), r.text().toString()));
+                current->AppendChild(
+                    std::make_unique<TXmlNode>(TXmlNodeKind::Dtd, QString(), r.text().trimmed().toString()));
                 break;
             default:
                 break;

@@ -12,6 +12,7 @@
 //   lone surrogates, U+FFFE, U+FFFF) are left out; line breaks and tabs in attribute
 //   values are written as character references, so they read back unchanged.
 #include <QList>
+#include <QVarLengthArray>
 #include <QString>
 #include <QStringView>
 
@@ -64,7 +65,8 @@ public:
     TXmlNode* Parent() const { return parent_; }
 
     // Attributes in document order; names are compared exactly.
-    const QList<TXmlAttribute>& Attributes() const { return attributes_; }
+    using AttributeList = QVarLengthArray<TXmlAttribute, 2>;
+    const AttributeList& Attributes() const { return attributes_; }
     bool HasAttribute(QStringView name) const;
     // The value; empty text when the attribute is absent.
     QString Attribute(QStringView name) const;
@@ -86,7 +88,7 @@ private:
     QString name_;
     QString text_;
     TXmlNode* parent_ = nullptr;
-    QList<TXmlAttribute> attributes_;
+    AttributeList attributes_;
     std::vector<std::unique_ptr<TXmlNode>> children_;
 };
 

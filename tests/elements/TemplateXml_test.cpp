@@ -399,15 +399,22 @@ TEST_F(TemplateXmlTest, LoadPassesOverUnknownClassesAndKeepsTheOthers) {
 TEST_F(TemplateXmlTest, MissingOrMalformedSkeletonFileFallsBackToTheBuiltInOne) {
     TestPage page;
     const QString builtIn = QString::fromLatin1(BuiltInTemplateSkeleton);
+    // A good file first, so that what earlier tests of this process reported is
+    // forgotten.
+    ASSERT_TRUE(kivo_test::WriteFileBytes(ProgramPath("kivo.xml"), BuiltInTemplateSkeleton));
+    BuildTemplateXml(page);
+    ASSERT_TRUE(QFile::remove(ProgramPath("kivo.xml")));
+    const int before = ErrorLogLinesWith("kivo.xml").size();
+
     const QString rootLine = builtIn.section("\r\n", 1, 1).chopped(2) + ">";
     EXPECT_TRUE(BuildTemplateXml(page).startsWith(builtIn.section("\r\n", 0, 0) + "\r\n" + rootLine + "\r\n"));
     BuildTemplateXml(page);
-    EXPECT_EQ(ErrorLogLinesWith("kivo.xml").size(), 1);  // said once, not at every save
+    EXPECT_EQ(ErrorLogLinesWith("kivo.xml").size(), before + 1);  // said once, not at every save
 
     ASSERT_TRUE(kivo_test::WriteFileBytes(ProgramPath("kivo.xml"), "<Root ver=\"1.0\""));
     EXPECT_TRUE(BuildTemplateXml(page).contains(rootLine));
     EXPECT_EQ(TemplateSkeletonText(), builtIn);
-    EXPECT_EQ(ErrorLogLinesWith("kivo.xml").size(), 2);
+    EXPECT_EQ(ErrorLogLinesWith("kivo.xml").size(), before + 2);
 
     // A file of its own is used: GB18030 whatever its declaration says.
     ASSERT_TRUE(kivo_test::WriteFileBytes(ProgramPath("kivo.xml"),
@@ -418,7 +425,7 @@ TEST_F(TemplateXmlTest, MissingOrMalformedSkeletonFileFallsBackToTheBuiltInOne) 
     EXPECT_EQ(doc->Top().Child(0)->Text(), " 标签 ");
     EXPECT_EQ(doc->DocumentElement()->Attribute(u"Maker"), "中");
     EXPECT_EQ(ChildNames(*doc->DocumentElement()), QStringList({"Extra", "TEditPanels"}));
-    EXPECT_EQ(ErrorLogLinesWith("kivo.xml").size(), 2);
+    EXPECT_EQ(ErrorLogLinesWith("kivo.xml").size(), before + 2);
 }
 
 TEST_F(TemplateXmlTest, ShippedSkeletonFileIsTheBuiltInSkeleton) {
