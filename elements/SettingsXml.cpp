@@ -1,6 +1,7 @@
 #include "elements/SettingsXml.h"
 
 #include "elements/XmlDocument.h"
+#include "foundation/FileLog.h"
 
 #include <QHash>
 #include <QObject>
@@ -18,6 +19,12 @@ const QString& ValueAttr() {
 // Texts are usually handed around as one shared string: compare the data first.
 bool SameText(const QString& a, const QString& b) {
     return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+}
+
+// The routines answer the unchanged text or the empty value; what went wrong goes to the
+// error log rather than nowhere.
+void ReportSettingsError(const char* routine, const std::exception& e) {
+    WriteErrorLog(QStringLiteral("%1: %2").arg(QLatin1String(routine), QString::fromStdString(e.what())));
 }
 
 bool SameKey(const QString& name, const QString& upperKey) { return name.toUpper() == upperKey; }
@@ -72,7 +79,8 @@ QString AddXmlSetting(const QString& xml, const QString& key, const QString& val
         TXmlNode* child = doc->DocumentElement()->AppendElement(key.toUpper());
         child->SetAttribute(ValueAttr(), upperValue ? value.toUpper() : value);
         return doc->XmlText();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ReportSettingsError("AddXmlSetting", e);
         return xml;
     }
 }
@@ -84,7 +92,8 @@ QString GetXmlSetting(const QString& xml, const QString& key, QObject* owner) {
         cache.Clear();
         try {
             cache.doc = TXmlDocument::Parse(xml);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            ReportSettingsError("GetXmlSetting", e);  // once per text: the failure is kept too
             cache.doc.reset();
         }
         cache.owner = owner;
@@ -106,7 +115,8 @@ QString SetXmlSetting(const QString& xml, const QString& key, const QString& val
         if (!child) child = doc->DocumentElement()->AppendElement(upperKey);
         child->SetAttribute(ValueAttr(), upperValue ? value.toUpper() : value);
         return doc->XmlText();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ReportSettingsError("SetXmlSetting", e);
         return xml;
     }
 }
@@ -128,7 +138,8 @@ QString SetXmlSectionValue(const QString& xml, const QString& section, const QSt
         child->SetAttribute(ValueAttr(), value);
         child->SetAttribute(QStringLiteral("TYPE"), type.toUpper());
         return doc->XmlText();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ReportSettingsError("SetXmlSectionValue", e);
         return xml;
     }
 }
@@ -149,8 +160,9 @@ void IndexXmlSettings(const QString& xml, QObject* owner) {
             const QString name = child->Name().toUpper();
             if (!index.values.contains(name)) index.values.insert(name, child->Attribute(ValueAttr()));
         }
-    } catch (const std::exception&) {
-        // Not XML: the index stays empty and lookups read through GetXmlSetting.
+    } catch (const std::exception& e) {
+        // The index stays empty and lookups read through GetXmlSetting.
+        ReportSettingsError("IndexXmlSettings", e);
     }
 }
 

@@ -7,7 +7,7 @@
 //
 // None of these routines throws: writers return the input text unchanged, readers the
 // empty text, when the text is not XML, has no root, the key is not an XML name, or
-// there is no owner. The owner is the window the caller works for; the document kept
+// there is no owner (all but the last said in the error log). The owner is the window the caller works for; the document kept
 // by GetXmlSetting is forgotten when its owner is destroyed. Everything runs on the
 // user-interface thread.
 #include <QString>

@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <optional>
+
 namespace {
 
 bool IsXmlChar(char32_t c) {
@@ -46,20 +48,39 @@ void WriteNode(QXmlStreamWriter& w, const TXmlNode& node);
 // of the allocations of a read. The keys view the stored strings' own data.
 class StringPool {
 public:
-    QString Get(QStringView text) {
+    // Names are checked once, when first seen: the reader lets some through that XML
+    // does not allow. nullopt for such a name.
+    std::optional<QString> Name(QStringView text) {
+        if (const auto it = names_.constFind(text); it != names_.constEnd()) return it.value();
+        if (!IsXmlName(text)) return std::nullopt;
+        return Add(names_, text);
+    }
+    QString Value(QStringView text) {
         if (text.size() > kMaxPooledLength) return text.toString();
-        const auto it = pool_.constFind(text);
-        if (it != pool_.constEnd()) return it.value();
-        QString s = text.toString();
-        if (pool_.size() < kMaxEntries) pool_.insert(QStringView(s), s);
-        return s;
+        if (const auto it = values_.constFind(text); it != values_.constEnd()) return it.value();
+        return Add(values_, text);
     }
 
 private:
+    using Pool = QHash<QStringView, QString>;
+    static QString Add(Pool& pool, QStringView text) {
+        QString s = text.toString();
+        if (pool.size() < kMaxEntries) pool.insert(QStringView(s), s);
+        return s;
+    }
     static constexpr qsizetype kMaxPooledLength = 40;
     static constexpr qsizetype kMaxEntries = 4096;
-    QHash<QStringView, QString> pool_;
+    Pool names_;
+    Pool values_;
 };
+
+// Whitespace-only text between elements carries nothing, however it was written.
+bool IsBlank(QStringView text) {
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            return false;
+    return true;
+}
 
 void WriteText(QXmlStreamWriter& w, const QString& text) {
     // A carriage return would read back as a line feed: keep it as a reference.
@@ -198,10 +219,21 @@ std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QString& text) {
                     r.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(MaxDepth));
                     break;
                 }
-                auto node = std::make_unique<TXmlNode>(TXmlNodeKind::Element, pool.Get(r.qualifiedName()));
+                const std::optional<QString> name = pool.Name(r.qualifiedName());
+                if (!name) {
+                    r.raiseError(QStringLiteral("not an element name: %1").arg(r.qualifiedName()));
+                    break;
+                }
+                auto node = std::make_unique<TXmlNode>(TXmlNodeKind::Element, *name);
                 const QXmlStreamAttributes attrs = r.attributes();
-                for (const QXmlStreamAttribute& a : attrs)
-                    node->attributes_.append(TXmlAttribute{pool.Get(a.qualifiedName()), pool.Get(a.value())});
+                for (const QXmlStreamAttribute& a : attrs) {
+                    const std::optional<QString> attrName = pool.Name(a.qualifiedName());
+                    if (!attrName) {
+                        r.raiseError(QStringLiteral("not an attribute name: %1").arg(a.qualifiedName()));
+                        break;
+                    }
+                    node->attributes_.append(TXmlAttribute{*attrName, pool.Value(a.value())});
+                }
                 current = current->AppendChild(std::move(node));
                 break;
             }
@@ -210,7 +242,7 @@ std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QString& text) {
                 if (current->parent_) current = current->parent_;
                 break;
             case QXmlStreamReader::Characters: {
-                if (r.isWhitespace() && !r.isCDATA()) break;
+                if (!r.isCDATA() && IsBlank(r.text())) break;
                 const TXmlNodeKind kind = r.isCDATA() ? TXmlNodeKind::CData : TXmlNodeKind::Text;
                 if (kind == TXmlNodeKind::Text && current->ChildCount() > 0 &&
                     current->children_.back()->kind_ == TXmlNodeKind::Text) {
@@ -229,6 +261,11 @@ std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QString& text) {
                                                                 r.processingInstructionData().toString()));
                 break;
             case QXmlStreamReader::DTD:
+                // The reader lets a DOCTYPE through anywhere; XML has it only before the root.
+                if (current != &doc->top_ || doc->DocumentElement()) {
+                    r.raiseError(QStringLiteral("DOCTYPE after the start of the root element"));
+                    break;
+                }
                 current->AppendChild(
                     std::make_unique<TXmlNode>(TXmlNodeKind::Dtd, QString(), r.text().trimmed().toString()));
                 break;

@@ -284,6 +284,8 @@ TEST_F(TemplateXmlTest, TextThatIsNotXmlIsReportedToTheCaller) {
         "<Root>&undefined;</Root>",
         "<Root/><Second/>",
         "<Root v=\"&#1;\"/>",
+        "<Root><!DOCTYPE Root></Root>",
+        QString("<Root><A T") + QChar(5) + "=\"1\"/></Root>",
         AnsiDecode(utf16),
         deep,
         veryDeep,

@@ -15,11 +15,13 @@ TEST(XmlDocumentTest, EveryKindOfNodeWritesBackAndReadsTheSame) {
         "  <C><![CDATA[<raw> ]]]]><![CDATA[> ]]></C>\n"
         "  <D>&#13;line&#10;two</D>\n"
         "  <中文 值=\"标签\"/>\n"
+        "  <W>&#10;&#32; </W>\n"
         "</Root>\n<!-- tail -->\n";
     auto doc = TXmlDocument::Parse(text);
     const TXmlNode* root = doc->DocumentElement();
     EXPECT_EQ(root->Attributes()[0].Name, "b");  // attribute order kept
-    EXPECT_EQ(root->ChildCount(), 4);             // whitespace between elements is dropped
+    EXPECT_EQ(root->ChildCount(), 5);  // whitespace-only text is dropped, references too
+    EXPECT_EQ(root->Child(4)->ChildCount(), 0);
     const TXmlNode* a = root->Child(0);
     EXPECT_EQ(a->Name(), "k:A");
     EXPECT_EQ(a->Attribute(u"x"), "<&>\"");
