@@ -5,8 +5,10 @@
 // - Reading works on text: bytes are decoded as ANSI (GB18030) by the caller or by
 //   ParseBytes, whatever the declaration names; the declaration's words are kept only
 //   to be written back.
-// - Whitespace-only text between elements is dropped on reading, so that child
+// - Whitespace-only text is dropped on reading (however it was written), so that child
 //   positions count elements, comments and real text only; writing indents again.
+// - Reading is stricter than the Qt reader where that one is lenient: element and
+//   attribute names must be XML names, and a DOCTYPE may stand only before the root.
 // - Written text has CR LF after every line, the last one included. Characters that
 //   XML cannot hold (control characters other than tab, line feed and carriage return,
 //   lone surrogates, U+FFFE, U+FFFF) are left out; line breaks and tabs in attribute
