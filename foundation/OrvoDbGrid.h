@@ -163,6 +163,9 @@ public:
     // The cells' background colour (TColor).
     int Color() const { return color_; }
     void SetColor(int color);
+    // Stored only: the titles and the indicator are painted with the gradient colours.
+    int FixedColor() const { return fixedColor_; }
+    void SetFixedColor(int color) { fixedColor_ = color; }
     const QFont& TitleFont() const { return titleFont_; }
     void SetTitleFont(const QFont& font);
     int DefaultRowHeight() const;
@@ -257,6 +260,7 @@ private:
     int gradientStartColor_;
     int gradientEndColor_;
     int color_;
+    int fixedColor_ = static_cast<int>(0xFF00000Fu);  // clBtnFace
     QFont titleFont_;
     std::vector<TFooterTotal> footerTotals_;
     bool applyingGeometry_ = false;

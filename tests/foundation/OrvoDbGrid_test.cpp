@@ -336,6 +336,14 @@ TEST(OrvoDbGrid, OtherModelsGetAPlainGrid) {
     EXPECT_TRUE(grid.FooterTotals().empty());
     EXPECT_EQ(grid.DataSet(), nullptr);
 
+    // No record count in the top-left cell.
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QImage image = grid.grab(QRect(grid.contentsRect().topLeft(), QSize(85, grid.horizontalHeader()->height()))).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ASSERT_GT(image.pixelColor(x, y).lightness(), 60) << x << "," << y;
+
     grid.setCurrentIndex(grid.model()->index(1, 0));
     QString text;
     GridRowToText(&grid, 0, text);
