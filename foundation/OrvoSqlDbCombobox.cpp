@@ -399,6 +399,7 @@ void TOrvoSqlDbCombobox::BuildPopup() {
     grid_->SetDrawingStyle(TGridDrawingStyle::gdsGradient);
     grid_->SetGradientStartColor(kGridGradientStart);
     grid_->SetGradientEndColor(kGridGradientEnd);
+    grid_->SetFixedColor(0);  // clBlack
     grid_->SetColor(kGridColor);
     grid_->OnDrawColumnCell = [this](QPainter& canvas, const QRect& rect, int column, int row, bool selected) {
         if (OnDBGridDrawColumnCell) OnDBGridDrawColumnCell(canvas, rect, column, row, selected);
