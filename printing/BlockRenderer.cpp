@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -78,6 +79,10 @@ bool RenderBlockOnDevice(QPainter& painter, const TPrintBlock& block, int layer,
     }
     const TRenderStatus status = RenderPrintBlock(painter, &block, static_cast<TPrintLayer>(layer), offset.x(),
                                                   offset.y(), DevicePixelRenderOptions(*painter.device()));
-    if (!status.Ok()) WriteErrorLog(QStringLiteral("RenderPrintBlock: ") + status.ErrorText());
-    return status.Ok();
+    if (status.Ok()) return true;
+    WriteErrorLog(QStringLiteral("RenderPrintBlock: ") + status.ErrorText());
+    // A picture whose stored bytes do not decode draws nothing and the page goes on,
+    // as it always did; everything else means the page is not what was designed.
+    return std::all_of(status.Issues.begin(), status.Issues.end(),
+                       [](const TRenderIssue& issue) { return issue.Status.Error == TRenderError::BadPicture; });
 }

@@ -29,6 +29,9 @@ TRenderStatus CheckPrintBlock(const TPrintBlock* block, TPrintLayer layer = plAl
 TRenderOptions DevicePixelRenderOptions(const QPaintDevice& device);
 
 // The renderer as the stored-page print and the preview reach it: RenderPrintBlock with
-// DevicePixelRenderOptions of the painter's device; true when everything was drawn.
-// Failures are written to the error log.
+// DevicePixelRenderOptions of the painter's device. True when the page was drawn: every
+// item, or all but pictures whose bytes do not decode (they draw nothing, as ever).
+// False for an unknown layer, an idle painter, a refused block or any other item that
+// could not be drawn (nothing is drawn then, see RefuseOnError). Every failure is
+// written to the error log.
 bool RenderBlockOnDevice(QPainter& painter, const TPrintBlock& block, int layer, QPoint offset);

@@ -52,7 +52,9 @@ TEST(BlockRenderer, DrawsWhatItsItemsDrawInEveryLayer) {
         ASSERT_TRUE(st.Ok()) << st.ErrorText().toStdString();
         EXPECT_EQ(st.ItemsDrawn, expected.ItemsDrawn);
         EXPECT_TRUE(byBlock == byItems);
-        if (layer == plAll) EXPECT_EQ(st.ItemsDrawn, 5);
+        if (layer == plAll) {
+            EXPECT_EQ(st.ItemsDrawn, 5);
+        }
     }
 }
 
@@ -181,16 +183,36 @@ TEST_F(InstalledRenderer, DrawsABlockInThePixelsOfItsDevice) {
     ASSERT_FALSE(fittedText.isNull());
     EXPECT_NEAR(text.height(), fittedText.height(), 3);  // the font is sized at 300 dpi
 
-    // A page with one item that cannot be drawn puts nothing on the device.
-    std::vector<TPrintItem> bad = Sample();
-    bad.push_back(Barcode({10, 10, 100, 60}, "12AB", bcCodeEAN13));
-    const auto badBlock = PackItems(bad);
-    QImage blank = Canvas(300, 200, 300);
-    {
-        QPainter p(&blank);
-        EXPECT_FALSE(BlockPainter()(p, *badBlock, plAll, QPoint()));
+    // A page with one item that cannot be drawn puts nothing on the device; a picture
+    // whose bytes do not decode draws nothing and the page goes on.
+    TPrintItem bitmap = Item(pikBitmap, {0, 0, 40, 40});
+    bitmap.ResizePayload(BitmapItemMinDataSize);
+    struct Case {
+        const char* What;
+        TPrintItem Extra;
+        bool Drawn;
+    };
+    const Case cases[] = {
+        {"barcode that cannot be encoded", Barcode({10, 10, 100, 60}, "12AB", bcCodeEAN13), false},
+        {"bitmap given by address", bitmap, false},
+        {"picture that does not decode", Picture({150, 80, 200, 130}, QStringLiteral("AAAAAAAA"), true), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<TPrintItem> items = Sample();
+        items.push_back(c.Extra);
+        const auto extended = PackItems(items);
+        QImage page = Canvas(220, 150);
+        {
+            QPainter p(&page);
+            EXPECT_EQ(BlockPainter()(p, *extended, plAll, QPoint()), c.Drawn);
+        }
+        QImage expected = Canvas(220, 150);
+        if (c.Drawn) {
+            ASSERT_TRUE(Render(expected, Sample()).Ok());
+        }
+        EXPECT_TRUE(page == expected);
     }
-    EXPECT_TRUE(AllWhite(blank));
 }
 
 TEST_F(InstalledRenderer, ThePreviewDrawsWithIt) {
