@@ -1,8 +1,10 @@
-// Program entry: start the foundation's services, open the database, show the main
-// window, run the event loop, then shut the services down in order.
+// Program entry: start the foundation's services and the print engine, open the
+// database, show the main window, run the event loop, then shut the services down in
+// order.
 #include "app/ProgramStart.h"
 #include "foundation/AppMessageBox.h"
 #include "foundation/FoundationServices.h"
+#include "printing/PrintEngine.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
     QuitOnTerminationSignals();
 
     StartFoundationServices();
+    InstallPrintEngine();
     QString error;
     if (!OpenProgramDatabase(error)) {
         ShowErrorBox(error);

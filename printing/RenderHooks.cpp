@@ -54,7 +54,9 @@ TItemStatus CheckBarcode1DItem(const TPrintItem& item) {
     return TItemStatus::FromBarcode(barcode.TryBuildPattern(encoding));
 }
 
-TItemStatus DrawBitmapItem(QPainter&, const TRect&, const TPrintItem& item, int, int) {
+TItemStatus DrawBitmapItem(QPainter&, const TRect&, const TPrintItem& item, int, int) { return CheckBitmapItem(item); }
+
+TItemStatus CheckBitmapItem(const TPrintItem& item) {
     if (item.DataSize() < BitmapItemMinDataSize) return {};
     return TItemStatus::Fail(TRenderError::Unsupported,
                              QStringLiteral("bitmap item not drawn: its pixel rows are given by a memory address"));

@@ -52,3 +52,5 @@ inline constexpr std::int32_t BitmapItemMinDataSize = 33104;
 // is reported as TRenderError::Unsupported and not drawn.
 TItemStatus DrawBitmapItem(QPainter& canvas, const TRect& itemRect, const TPrintItem& item, int xOffset,
                            int yOffset);
+// The error DrawBitmapItem would give, without a canvas.
+TItemStatus CheckBitmapItem(const TPrintItem& item);

@@ -85,6 +85,9 @@ TItemStatus CheckPrintItem(const TPrintItem& item, int xOffset, int yOffset) {
     case pikBarcode:
         if (Barcode1DItemDrawer) return CheckBarcode1DItem(item);
         break;
+    case pikBitmap:
+        if (BitmapItemDrawer) return CheckBitmapItem(item);
+        break;
     case pikLine: {
         const std::optional<TPrintLineRecord> line = GetPrintItemLine(item);
         if (!line) return Bad(QStringLiteral("damaged line record"));

@@ -23,7 +23,8 @@ inline constexpr std::int32_t MaxItemFontSize = 1638;
 
 // What a render call would refuse of one item, without drawing: the fixed part and
 // payload sizes, the rectangle moved by the offsets, the font size, the line, shape
-// and key records, and for barcodes (while the barcode slot is filled) the encoding.
+// and key records, for barcodes (while the barcode slot is filled) the encoding, and
+// for bitmaps (while the bitmap slot is filled) what the default drawer refuses.
 TItemStatus CheckPrintItem(const TPrintItem& item, int xOffset = 0, int yOffset = 0);
 
 // CheckPrintItem over the items a render call with that layer would draw (skipped

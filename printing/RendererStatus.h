@@ -13,6 +13,7 @@
 enum class TRenderError {
     None,
     NoPainter,     // the painter is not active on a device
+    BadBlock,      // the print block disagrees with itself: nothing of it is drawn
     BadItem,       // sizes, record or field values that cannot be drawn
     BadPicture,    // a picture payload that is not a decodable JPEG
     Barcode,       // the barcode engine could not encode the data

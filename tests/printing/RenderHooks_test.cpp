@@ -207,4 +207,7 @@ TEST_F(RenderHooks, BitmapItemsAreNotDrawnFromStoredBytes) {
     ASSERT_EQ(st.Issues.size(), 1u);
     EXPECT_EQ(st.Issues[0].Status.Error, TRenderError::Unsupported);
     EXPECT_TRUE(AllWhite(img));
+    // A page is refused before anything of it is drawn.
+    EXPECT_TRUE(CheckPrintItems(std::vector<TPrintItem>{small, large}).HasError(TRenderError::Unsupported));
+    EXPECT_TRUE(CheckPrintItems(std::vector<TPrintItem>{small}).Ok());
 }
