@@ -205,6 +205,27 @@ QVariant ConvertParam(const QVariant& value, int sqlType, int scale, int index) 
     }
 }
 
+// The blob sub-types of the result columns, asked of the prepared statement (the
+// driver's record does not tell a text blob from a binary one).
+void DescribeBlobSubTypes(const QSqlQuery& q, std::vector<TFireBirdFieldDef>& fields) {
+    bool blobSeen = false;
+    for (const TFireBirdFieldDef& f : fields) blobSeen = blobSeen || f.Kind == TFireBirdFieldKind::Blob;
+    if (!blobSeen) return;
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (!h.isValid() || h.metaType() != QMetaType::fromType<isc_stmt_handle>()) return;
+    isc_stmt_handle stmt = h.value<isc_stmt_handle>();
+    if (!stmt) return;
+    const int n = static_cast<int>(fields.size());
+    std::unique_ptr<XSQLDA, decltype(&std::free)> da(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n))), &std::free);
+    if (!da) return;
+    da->version = SQLDA_VERSION1;
+    da->sqln = static_cast<ISC_SHORT>(n);
+    ISC_STATUS_ARRAY status{};
+    if (isc_dsql_describe(status, &stmt, SQL_DIALECT_V6, da.get()) || da->sqld != n) return;
+    for (int i = 0; i < n; ++i)
+        if ((da->sqlvar[i].sqltype & ~1) == SQL_BLOB) fields[static_cast<size_t>(i)].SubType = da->sqlvar[i].sqlsubtype;
+}
+
 void ConvertParams(QSqlQuery& q, QVariantList& values) {
     bool textSeen = false;
     for (const QVariant& v : values) textSeen = textSeen || v.metaType().id() == QMetaType::QString;
@@ -225,6 +246,36 @@ void ConvertParams(QSqlQuery& q, QVariantList& values) {
 }
 
 }  // namespace
+
+TOrvoFieldDef OrvoFieldDefOf(const TFireBirdFieldDef& def) {
+    TOrvoFieldDef out;
+    out.Name = def.Name;
+    switch (def.Kind) {
+    case TFireBirdFieldKind::Integer: out.DataType = def.Size == 2 ? ftSmallint : ftInteger; break;
+    case TFireBirdFieldKind::Int64: out.DataType = ftLargeint; break;
+    case TFireBirdFieldKind::Float:
+        // A scaled integer (NUMERIC, DECIMAL) has decimals; the floating types have none.
+        if (def.Scale > 0) {
+            out.DataType = def.Scale <= 4 ? ftBCD : ftFMTBcd;
+            out.Size = def.Scale;
+        } else {
+            out.DataType = ftFloat;
+        }
+        break;
+    case TFireBirdFieldKind::Text:
+    case TFireBirdFieldKind::FixedText:
+        out.DataType = ftWideString;
+        out.Size = def.Size;
+        break;
+    case TFireBirdFieldKind::Blob: out.DataType = def.SubType == 1 ? ftWideMemo : ftBlob; break;
+    case TFireBirdFieldKind::DateTime: out.DataType = ftDateTime; break;
+    case TFireBirdFieldKind::Date: out.DataType = ftDate; break;
+    case TFireBirdFieldKind::Time: out.DataType = ftTime; break;
+    case TFireBirdFieldKind::Boolean: out.DataType = ftBoolean; break;
+    case TFireBirdFieldKind::Other: out.DataType = ftVariant; break;
+    }
+    return out;
+}
 
 // ---- TFireBirdField --------------------------------------------------------------
 
@@ -396,6 +447,7 @@ void TFireBirdQuery::Run(bool keepRows) {
     std::vector<TFireBirdFieldDef> fields;
     fields.reserve(static_cast<size_t>(record.count()));
     for (int i = 0; i < record.count(); ++i) fields.push_back(MakeDef(record.field(i)));
+    DescribeBlobSubTypes(q, fields);
     std::vector<QVariant> cells;
     const int columns = record.count();
     int rows = 0;
@@ -527,6 +579,35 @@ TFireBirdField TFireBirdQuery::FieldByName(const QString& name) const {
     const int i = FieldIndex(name);
     if (i < 0) throw EFireBirdError(QStringLiteral("字段 '%1' 不存在").arg(name));
     return TFireBirdField(this, i);
+}
+
+TOrvoFieldDefs TFireBirdQuery::SourceFields() const {
+    TOrvoFieldDefs defs;
+    defs.reserve(static_cast<qsizetype>(fields_.size()));
+    for (const TFireBirdFieldDef& f : fields_) defs.append(OrvoFieldDefOf(f));
+    return defs;
+}
+
+void TFireBirdQuery::VisitSourceRows(const std::function<bool(const QVariantList&)>& visit) const {
+    if (!active_) return;
+    const size_t columns = fields_.size();
+    std::vector<bool> textBlob(columns);
+    for (size_t c = 0; c < columns; ++c)
+        textBlob[c] = fields_[c].Kind == TFireBirdFieldKind::Blob && fields_[c].SubType == 1;
+    QVariantList row;
+    row.reserve(static_cast<qsizetype>(columns));
+    for (int r = 0; r < rowCount_; ++r) {
+        row.clear();
+        const QVariant* cells = cells_.data() + static_cast<size_t>(r) * columns;
+        for (size_t c = 0; c < columns; ++c) {
+            const QVariant& v = cells[c];
+            if (textBlob[c] && !v.isNull() && v.metaType().id() == QMetaType::QByteArray)
+                row.append(QString::fromUtf8(v.toByteArray()));
+            else
+                row.append(v);
+        }
+        if (!visit(row)) return;
+    }
 }
 
 QVariant TFireBirdQuery::Value(int row, int column) const {

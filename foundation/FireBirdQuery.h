@@ -9,6 +9,13 @@
 //
 // OpenQuery, ExecQuery and CloseQuery raise EFireBirdError; after a failed statement
 // the engine has undone that statement and the transaction is usable.
+//
+// An open query is a row source (IRowSource), so that CopyDataSetToMemory copies its
+// rows into an in-memory dataset: the columns take the field types of OrvoFieldDefOf
+// and text blobs arrive as text.
+#include "foundation/OrvoField.h"
+#include "foundation/RowSource.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QMetaType>
@@ -33,7 +40,15 @@ struct TFireBirdFieldDef {
     int Size = 0;                 // characters of a text column, else the driver's length
     int Precision = 0;
     int Scale = 0;                // decimals of a NUMERIC column
+    int SubType = 0;              // of a blob: 1 for a text blob (UTF-8), 0 for bytes
 };
+
+// The in-memory field that holds a query column: SMALLINT ftSmallint, INTEGER ftInteger,
+// BIGINT ftLargeint, NUMERIC and DECIMAL with up to 4 decimals ftBCD (exact, size = the
+// decimals) and with more ftFMTBcd, FLOAT and DOUBLE PRECISION ftFloat, CHAR and VARCHAR
+// ftWideString (size = characters), text blobs ftWideMemo, other blobs ftBlob, DATE
+// ftDate, TIME ftTime, TIMESTAMP ftDateTime, BOOLEAN ftBoolean, anything else ftVariant.
+TOrvoFieldDef OrvoFieldDefOf(const TFireBirdFieldDef& def);
 
 // One column of the current row of a query.
 class TFireBirdField {
@@ -58,12 +73,12 @@ private:
     int column_;
 };
 
-class TFireBirdQuery {
+class TFireBirdQuery : public IRowSource {
 public:
     using TBookmark = int;
 
     TFireBirdQuery(TFireBirdConnect* database, TFireBirdTransaction* transaction);
-    ~TFireBirdQuery();
+    ~TFireBirdQuery() override;
     TFireBirdQuery(const TFireBirdQuery&) = delete;
     TFireBirdQuery& operator=(const TFireBirdQuery&) = delete;
 
@@ -119,6 +134,13 @@ public:
     // Raises EFireBirdError when the column does not exist.
     TFireBirdField FieldByName(const QString& name) const;
     QVariant Value(int row, int column) const;
+
+    // ---- IRowSource: the open result set, read by row (the current row stays) ----
+    bool SourceIsOpen() const override { return active_; }
+    TOrvoFieldDefs SourceFields() const override;
+    qsizetype SourceRecordCount() const override { return rowCount_; }
+    // Values as the fields of SourceFields hold them: text blobs decoded as UTF-8.
+    void VisitSourceRows(const std::function<bool(const QVariantList& row)>& visit) const override;
 
     // Events: fired after an open, before a close and after every move.
     std::function<void(TFireBirdQuery&)> AfterOpen;
