@@ -202,6 +202,12 @@ public:
     // The stored name while a field of exactly that name (case-sensitive) exists, else "".
     QString SearchFieldName() const;
     void SetSearchFieldName(const QString& name) { searchFieldName_ = name; }
+    // Computes ahead the pinyin initials that searching and sorting use for up to count
+    // records of the field, from position first in table order (every record, whether
+    // or not a filter hides it), so that an idle moment can prepare the next search.
+    // Answers the position after the last one prepared, the end of the table once all
+    // are; a closed dataset or a field out of range answers the end at once.
+    qsizetype PrepareSearchInitials(int field, qsizetype first, qsizetype count) const;
 
     // ---- remote path ----
     QUuid Id() const { return id_; }

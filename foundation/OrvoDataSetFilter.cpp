@@ -5,6 +5,7 @@
 #include "foundation/OrvoFieldValue.h"
 #include "foundation/ScopeExit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -309,4 +310,14 @@ void TCustomOrvoMemoryData::Refilter() {
         RunFilter();
     }
     First();
+}
+
+qsizetype TCustomOrvoMemoryData::PrepareSearchInitials(int field, qsizetype first, qsizetype count) const {
+    const auto total = static_cast<qsizetype>(order_.size());
+    if (!Active() || field < 0 || field >= FieldCount()) return total;
+    const TOrvoColumn& col = columns_[static_cast<size_t>(field)];
+    const qsizetype begin = std::clamp<qsizetype>(first, 0, total);
+    const qsizetype end = std::min(total, begin + std::max<qsizetype>(count, 0));
+    for (qsizetype i = begin; i < end; ++i) col.Initials(static_cast<size_t>(order_[static_cast<size_t>(i)]));
+    return end;
 }
