@@ -4,6 +4,7 @@
 #include "app/ProgramStart.h"
 #include "foundation/AppMessageBox.h"
 #include "foundation/FoundationServices.h"
+#include "foundation/PopupSearchBar.h"
 #include "printing/PrintEngine.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     QuitOnTerminationSignals();
 
     StartFoundationServices();
+    InstallPopupSearchBar();
     InstallPrintEngine();
     QString error;
     if (!OpenProgramDatabase(error)) {

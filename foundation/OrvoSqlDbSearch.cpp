@@ -1,5 +1,7 @@
 #include "foundation/OrvoSqlDbSearch.h"
 
+#include "foundation/PopupSearchBar.h"
+
 #include "foundation/AppMessageBox.h"
 #include "foundation/DbSearchFrm.h"
 #include "foundation/ExportGridData.h"
@@ -387,4 +389,29 @@ bool TOrvoSqlDbSearch::ExportProgress(int min, int max, int position, const QStr
     const bool go = !dialog.wasCanceled();
     if (!go || position >= max) dialog.hide();
     return go;
+}
+
+namespace {
+
+// The search bar as a lookup box's popup sees it.
+class TPopupDbSearchBar final : public IPopupSearchBar {
+public:
+    explicit TPopupDbSearchBar(QWidget* parent) : bar_(new TOrvoSqlDbSearch(parent)) {
+        // The adapter lives exactly as long as the bar's widget.
+        QObject::connect(bar_, &QObject::destroyed, [this] { delete this; });
+    }
+    QWidget* Widget() override { return bar_; }
+    void SetDbGrid(TOrvoDbGrid* grid) override { bar_->SetDbGrid(grid); }
+    void SetBoExcel(bool on) override { bar_->SetBoExcel(on); }
+    void SetSearchFieldName(const QString& name) override { bar_->SetSearchFieldName(name); }
+    void ClearSearchText() override { bar_->ClearSearchText(); }
+
+private:
+    TOrvoSqlDbSearch* bar_;
+};
+
+}  // namespace
+
+void InstallPopupSearchBar() {
+    SetPopupSearchBarMaker([](QWidget* parent) -> IPopupSearchBar* { return new TPopupDbSearchBar(parent); });
 }

@@ -33,3 +33,7 @@ using TPopupSearchBarMaker = std::function<IPopupSearchBar*(QWidget* parent)>;
 // The maker lookup boxes use from now on (an empty function: none). Main thread only.
 void SetPopupSearchBarMaker(TPopupSearchBarMaker maker);
 const TPopupSearchBarMaker& PopupSearchBarMaker();
+
+// Installs the list forms' search bar (TOrvoSqlDbSearch) as the maker: lookup boxes
+// show it at the top of their popups from now on.
+void InstallPopupSearchBar();

@@ -8,6 +8,7 @@
 #include "foundation/OrvoDbGrid.h"
 #include "foundation/OrvoDbMunuItem.h"
 #include "foundation/OrvoSqlDbSearch.h"
+#include "foundation/PopupSearchBar.h"
 #include "foundation/controls/CustomDropEdit.h"
 #include "foundation/controls/QuilButtons.h"
 #include "foundation/controls/XStandard.h"
@@ -330,4 +331,17 @@ TEST_F(SearchBarFixture, EnterInADialogSearchesWithoutClosingIt) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 0);
     bar.setParent(nullptr);
+}
+
+TEST(OrvoSqlDbSearchPopup, LookupBoxesGetThisBarOnceInstalled) {
+    InstallPopupSearchBar();
+    QWidget panel;
+    IPopupSearchBar* bar = PopupSearchBarMaker()(&panel);
+    ASSERT_NE(bar, nullptr);
+    auto* widget = qobject_cast<TOrvoSqlDbSearch*>(bar->Widget());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->parentWidget(), &panel);
+    bar->SetSearchFieldName(QStringLiteral("NAME"));
+    EXPECT_EQ(widget->SearchFieldName(), QStringLiteral("NAME"));
+    SetPopupSearchBarMaker({});
 }
