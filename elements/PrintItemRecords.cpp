@@ -12,32 +12,45 @@ std::optional<TByteRecord> PayloadRecord(const TPrintItem& item, qsizetype neede
     return TByteRecord(item.Payload());
 }
 
+// The head that line and shape records share: size, kind, pen style, the record's own
+// type, antialiasing, pen width and colour.
+struct TPenRecordHead {
+    std::int32_t PenStyle, Type;
+    bool AntiAliasing;
+    std::int32_t PenWidth, PenColor;
+};
+
+void WritePenRecordHead(TPrintItem& item, qsizetype size, std::int16_t kind, const TPenRecordHead& head) {
+    item.ResizePayload(size);
+    item.SetTextLength(0);
+    item.Zero(P, size);
+    item.SetI32(P + 0, static_cast<std::int32_t>(size));
+    item.SetI16(P + 4, kind);
+    item.SetI32(P + 8, head.PenStyle);
+    item.SetI32(P + 12, head.Type);
+    item.SetU8(P + 16, head.AntiAliasing ? 1 : 0);
+    item.SetI32(P + 17, head.PenWidth);
+    item.SetI32(P + 21, head.PenColor);
+}
+
+// The record of the item when its size and kind fields are those given.
+std::optional<TByteRecord> PenRecord(const TPrintItem& item, qsizetype size, std::int16_t kind, TPenRecordHead& head) {
+    auto r = PayloadRecord(item, size);
+    if (!r || r->I32(0) != size || r->I16(4) != kind) return std::nullopt;
+    head = {r->I32(8), r->I32(12), r->U8(16) != 0, r->I32(17), r->I32(21)};
+    return r;
+}
+
 }  // namespace
 
 void SetPrintItemLine(TPrintItem& item, const TPrintLineRecord& line) {
-    item.ResizePayload(TPrintLineRecord::RecordSize);
-    item.SetTextLength(0);
-    item.Zero(P, TPrintLineRecord::RecordSize);
-    item.SetI32(P + 0, static_cast<std::int32_t>(TPrintLineRecord::RecordSize));
-    item.SetI16(P + 4, TPrintLineRecord::RecordKind);
-    item.SetI32(P + 8, line.PenStyle);
-    item.SetI32(P + 12, line.LineType);
-    item.SetU8(P + 16, line.AntiAliasing ? 1 : 0);
-    item.SetI32(P + 17, line.PenWidth);
-    item.SetI32(P + 21, line.PenColor);
+    WritePenRecordHead(item, TPrintLineRecord::RecordSize, TPrintLineRecord::RecordKind,
+                       {line.PenStyle, line.LineType, line.AntiAliasing, line.PenWidth, line.PenColor});
 }
 
 void SetPrintItemShape(TPrintItem& item, const TPrintShapeRecord& shape) {
-    item.ResizePayload(TPrintShapeRecord::RecordSize);
-    item.SetTextLength(0);
-    item.Zero(P, TPrintShapeRecord::RecordSize);
-    item.SetI32(P + 0, static_cast<std::int32_t>(TPrintShapeRecord::RecordSize));
-    item.SetI16(P + 4, TPrintShapeRecord::RecordKind);
-    item.SetI32(P + 8, shape.PenStyle);
-    item.SetI32(P + 12, shape.ShapeType);
-    item.SetU8(P + 16, shape.AntiAliasing ? 1 : 0);
-    item.SetI32(P + 17, shape.PenWidth);
-    item.SetI32(P + 21, shape.PenColor);
+    WritePenRecordHead(item, TPrintShapeRecord::RecordSize, TPrintShapeRecord::RecordKind,
+                       {shape.PenStyle, shape.ShapeType, shape.AntiAliasing, shape.PenWidth, shape.PenColor});
     item.SetU8(P + 25, shape.FullFill ? 1 : 0);
 }
 
@@ -48,28 +61,27 @@ void SetPrintItemKey(TPrintItem& item, const QString& key) {
 }
 
 std::optional<TPrintLineRecord> GetPrintItemLine(const TPrintItem& item) {
-    const auto r = PayloadRecord(item, TPrintLineRecord::RecordSize);
-    if (!r || r->I32(0) != TPrintLineRecord::RecordSize || r->I16(4) != TPrintLineRecord::RecordKind)
-        return std::nullopt;
+    TPenRecordHead head;
+    if (!PenRecord(item, TPrintLineRecord::RecordSize, TPrintLineRecord::RecordKind, head)) return std::nullopt;
     TPrintLineRecord line;
-    line.PenStyle = r->I32(8);
-    line.LineType = r->I32(12);
-    line.AntiAliasing = r->U8(16) != 0;
-    line.PenWidth = r->I32(17);
-    line.PenColor = r->I32(21);
+    line.PenStyle = head.PenStyle;
+    line.LineType = head.Type;
+    line.AntiAliasing = head.AntiAliasing;
+    line.PenWidth = head.PenWidth;
+    line.PenColor = head.PenColor;
     return line;
 }
 
 std::optional<TPrintShapeRecord> GetPrintItemShape(const TPrintItem& item) {
-    const auto r = PayloadRecord(item, TPrintShapeRecord::RecordSize);
-    if (!r || r->I32(0) != TPrintShapeRecord::RecordSize || r->I16(4) != TPrintShapeRecord::RecordKind)
-        return std::nullopt;
+    TPenRecordHead head;
+    const auto r = PenRecord(item, TPrintShapeRecord::RecordSize, TPrintShapeRecord::RecordKind, head);
+    if (!r) return std::nullopt;
     TPrintShapeRecord shape;
-    shape.PenStyle = r->I32(8);
-    shape.ShapeType = r->I32(12);
-    shape.AntiAliasing = r->U8(16) != 0;
-    shape.PenWidth = r->I32(17);
-    shape.PenColor = r->I32(21);
+    shape.PenStyle = head.PenStyle;
+    shape.ShapeType = head.Type;
+    shape.AntiAliasing = head.AntiAliasing;
+    shape.PenWidth = head.PenWidth;
+    shape.PenColor = head.PenColor;
     shape.FullFill = r->U8(25) != 0;
     return shape;
 }
