@@ -11,6 +11,25 @@
 
 namespace {
 
+// The DOCTYPE as it is kept: its name and outside ids only. The reader has already put
+// the internal subset's entities into the text, and the reader hands the subset back
+// with character references resolved, which need not be valid declarations any more;
+// writing it again would give a document that cannot be read.
+QString QuotedId(QStringView id) {
+    const QChar q = id.contains(u'"') ? u'\'' : u'"';
+    return q + id.toString() + q;
+}
+
+QString DoctypeText(const QXmlStreamReader& r) {
+    QString text = QStringLiteral("<!DOCTYPE ") + r.dtdName().toString();
+    if (!r.dtdPublicId().isEmpty())
+        text += QStringLiteral(" PUBLIC ") + QuotedId(r.dtdPublicId()) + u' ' + QuotedId(r.dtdSystemId());
+    else if (!r.dtdSystemId().isEmpty())
+        text += QStringLiteral(" SYSTEM ") + QuotedId(r.dtdSystemId());
+    return text + u'>';
+}
+
+
 bool IsXmlChar(char32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
            (c >= 0x10000 && c <= 0x10FFFF);
@@ -266,8 +285,7 @@ std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QString& text) {
                     r.raiseError(QStringLiteral("DOCTYPE after the start of the root element"));
                     break;
                 }
-                current->AppendChild(
-                    std::make_unique<TXmlNode>(TXmlNodeKind::Dtd, QString(), r.text().trimmed().toString()));
+                current->AppendChild(std::make_unique<TXmlNode>(TXmlNodeKind::Dtd, QString(), DoctypeText(r)));
                 break;
             default:
                 break;

@@ -65,3 +65,13 @@ TEST(XmlDocumentTest, ElementNamesAreChecked) {
 }
 
 }  // namespace
+
+TEST(XmlDocument, DoctypeWithEntitiesWritesTextThatReadsAgain) {
+    const QByteArray bytes =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE Root [<!ENTITY e \"x&#37;y\">]>\n<Root a=\"&e;\"/>\n";
+    const std::unique_ptr<TXmlDocument> doc = TXmlDocument::ParseBytes(bytes);
+    const QString written = doc->XmlText();
+    EXPECT_TRUE(written.contains(QStringLiteral("<!DOCTYPE Root>")));
+    EXPECT_TRUE(written.contains(QStringLiteral("a=\"x%y\"")));
+    EXPECT_EQ(TXmlDocument::Parse(written)->XmlText(), written);
+}
