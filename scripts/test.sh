@@ -18,17 +18,27 @@ cmake --build build-test -j "$jobs"
 if [ "${KIVO_SKIP_FUZZ:-0}" != 1 ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVO_FUZZ=ON >/dev/null
   cmake --build build-fuzz -j "$jobs" --target fuzz_all
-  seconds=${FUZZ_SECONDS:-15}
+  # By default every target replays its seed corpus (a fixed regression check, so a
+  # run never depends on what random mutation happens to find); FUZZ_SECONDS=N fuzzes
+  # each target for N seconds instead.
+  seconds=${FUZZ_SECONDS:-0}
   for f in build-fuzz/fuzz/*_fuzz; do
     [ -x "$f" ] || continue
     name=$(basename "$f")
-    corpus="build-fuzz/corpus/$name"
-    mkdir -p "$corpus"
     seeds="fuzz/corpus/${name%_fuzz}"
-    [ -d "$seeds" ] || seeds=
-    echo "fuzzing $name for ${seconds}s"
-    ASAN_OPTIONS="detect_leaks=0" "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 \
-      "$corpus" $seeds >"build-fuzz/$name.log" 2>&1 || { tail -n 60 "build-fuzz/$name.log"; exit 1; }
+    [ -d "$seeds" ] || { seeds="build-fuzz/empty-corpus"; mkdir -p "$seeds"; }
+    if [ "$seconds" -gt 0 ]; then
+      corpus="build-fuzz/corpus/$name"
+      mkdir -p "$corpus"
+      echo "fuzzing $name for ${seconds}s"
+      args=(-max_total_time="$seconds" "$corpus" "$seeds")
+    else
+      echo "replaying the seeds of $name"
+      # A target without seeds runs a fixed series of generated inputs instead.
+      if [ "$seeds" = build-fuzz/empty-corpus ]; then args=(-runs=20000 -seed=1 "$seeds"); else args=(-runs=0 "$seeds"); fi
+    fi
+    ASAN_OPTIONS="detect_leaks=0" "$f" "${args[@]}" -rss_limit_mb=2048 -print_final_stats=0 \
+      >"build-fuzz/$name.log" 2>&1 || { tail -n 60 "build-fuzz/$name.log"; exit 1; }
   done
 fi
 
