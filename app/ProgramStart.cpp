@@ -1,9 +1,9 @@
 #include "app/ProgramStart.h"
 
-#include "foundation/FileLog.h"
-#include "foundation/FireBirdDb.h"
-#include "foundation/FireBirdError.h"
-#include "foundation/MessageBoxBackend.h"
+#include "foundation/log/FileLog.h"
+#include "foundation/db/FireBirdDb.h"
+#include "foundation/db/FireBirdError.h"
+#include "foundation/messages/MessageBoxBackend.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -2,9 +2,10 @@
 // database, show the main window, run the event loop, then shut the services down in
 // order.
 #include "app/ProgramStart.h"
-#include "foundation/AppMessageBox.h"
-#include "foundation/FoundationServices.h"
-#include "foundation/PopupSearchBar.h"
+#include "foundation/dialogs/QtMessageBoxBackend.h"
+#include "foundation/messages/AppMessageBox.h"
+#include "foundation/services/FoundationServices.h"
+#include "foundation/lookup/PopupSearchBar.h"
 #include "printing/PrintEngine.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     setenv("TZ", ":/etc/localtime", 0);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kivo"));
+    InstallQtMessageBoxBackend();
     InstallUnattendedMessageBoxesIfAsked();
     QuitOnTerminationSignals();
 

@@ -2,7 +2,7 @@
 // The table the database benchmarks read: BENCH_ROWS with 100,000 rows of 10 columns
 // (integers, floats, a NUMERIC, texts with Chinese characters, a timestamp), made once
 // per database file.
-#include "foundation/FireBirdDb.h"
+#include "foundation/db/FireBirdDb.h"
 
 namespace bench_db {
 

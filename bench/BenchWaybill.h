@@ -3,11 +3,11 @@
 // picture, 2 barcodes, 16 lines, a shape, 40 texts) in design pixels. The row number
 // goes into the waybill number, its barcode and the sender's phone, as in a
 // continuous run over bound rows.
-#include "elements/JpegImage.h"
-#include "elements/PrintItem.h"
-#include "elements/PrintItemRecords.h"
+#include "elements/pictures/JpegImage.h"
+#include "elements/printitems/PrintItem.h"
+#include "elements/printitems/PrintItemRecords.h"
 #include "elements/barcode/KivoBarcodeTypes.h"
-#include "foundation/Base64.h"
+#include "foundation/encoding/Base64.h"
 #include "printing/PrintBlock.h"
 
 #include <QColor>

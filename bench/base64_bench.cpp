@@ -1,7 +1,7 @@
 // Base64 throughput over 64 MiB of bytes (compare with coreutils base64:
 // bench/compare_md5_base64.sh). Figures are bytes of binary data per second.
-#include "foundation/Base64.h"
-#include "foundation/PointerStream.h"
+#include "foundation/encoding/Base64.h"
+#include "foundation/encoding/PointerStream.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_TESTS=OFF
 //   cmake --build build-bench --target dataset_bench -j4
 //   ./build-bench/bench/dataset_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
-#include "foundation/OrvoDataSet.h"
+#include "foundation/dataset/OrvoDataSet.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,8 +12,8 @@
 // left out. KIVO_BENCH_DB keeps the database at that path between runs.
 #include "bench/BenchDbRows.h"
 
-#include "foundation/CopyDataSetToMemory.h"
-#include "foundation/OrvoDataSet.h"
+#include "foundation/dataset/CopyDataSetToMemory.h"
+#include "foundation/dataset/OrvoDataSet.h"
 
 #include <QCoreApplication>
 #include <QDir>

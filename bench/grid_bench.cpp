@@ -7,9 +7,9 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_TESTS=OFF
 //   cmake --build build-bench --target grid_bench
 //   ./build-bench/bench/grid_bench
-#include "foundation/OrvoDataSet.h"
-#include "foundation/OrvoDbGrid.h"
-#include "foundation/OrvoGridModel.h"
+#include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/grid/OrvoDbGrid.h"
+#include "foundation/grid/OrvoGridModel.h"
 
 #include <QApplication>
 #include <QDateTime>

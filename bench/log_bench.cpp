@@ -1,8 +1,8 @@
 // Producers hand lines to the log writer and return; the writer does the file work.
 // Each iteration queues 100,000 lines (the time measured) and then waits, untimed,
 // until all of them are in the file.
-#include "foundation/FileLog.h"
-#include "foundation/LogThread.h"
+#include "foundation/log/FileLog.h"
+#include "foundation/log/LogThread.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // MD5 throughput over a 64 MiB buffer (compare with md5sum: bench/compare_md5_base64.sh).
-#include "foundation/Md5.h"
+#include "foundation/encoding/Md5.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Speed of the pinyin initials (target: at least 20 million characters per second).
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-release --target pinyin_bench -j4 && build-release/bench/pinyin_bench
-#include "foundation/AnsiCodec.h"
-#include "foundation/Pinyin.h"
+#include "foundation/encoding/AnsiCodec.h"
+#include "foundation/text/Pinyin.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // the row text. A waybill: 56 texts, 2 barcodes, 3 lines and the background key.
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_TESTS=OFF
 //   cmake --build build-release --target printpage_bench && build-release/bench/printpage_bench
-#include "elements/PrintItem.h"
-#include "elements/PrintItemRecords.h"
+#include "elements/printitems/PrintItem.h"
+#include "elements/printitems/PrintItemRecords.h"
 #include "printing/PrintBlockRoutines.h"
 #include "printing/PrintPage.h"
 #include "printing/StoredPageCodec.h"

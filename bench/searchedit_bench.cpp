@@ -10,9 +10,9 @@
 //
 // With KIVO_BENCH_VERBOSE set it also prints three rounds of the typing, keystroke by
 // keystroke.
-#include "foundation/OrvoDataSet.h"
-#include "foundation/OrvoDbGrid.h"
-#include "foundation/OrvoSqlDbSearch.h"
+#include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/grid/OrvoDbGrid.h"
+#include "foundation/lookup/OrvoSqlDbSearch.h"
 #include "foundation/controls/CustomDropEdit.h"
 
 #include <benchmark/benchmark.h>

@@ -10,12 +10,12 @@
 // the parse alone.
 // BM_SettingIndexedLookup: one GetXmlSettingIndexed on an indexed 200-key settings
 // text (target under 1 µs).
-#include "elements/ElementBase.h"
-#include "elements/ElementRegistry.h"
-#include "elements/PrintItem.h"
-#include "elements/Reflection.h"
-#include "elements/SettingsXml.h"
-#include "elements/TemplateXml.h"
+#include "elements/base/ElementBase.h"
+#include "elements/base/ElementRegistry.h"
+#include "elements/printitems/PrintItem.h"
+#include "elements/reflection/Reflection.h"
+#include "elements/xml/SettingsXml.h"
+#include "elements/xml/TemplateXml.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Every Base64 decoding form over arbitrary bytes: no form may crash or read outside
 // its input, and all forms must agree with the one-call decoder.
-#include "foundation/Base64.h"
-#include "foundation/PointerStream.h"
+#include "foundation/encoding/Base64.h"
+#include "foundation/encoding/PointerStream.h"
 
 #include <QBuffer>
 

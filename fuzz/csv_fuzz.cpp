@@ -1,6 +1,6 @@
 // The CSV reader on arbitrary bytes, with and without header, backslash quoting and
 // typed header names: it reads the rows or refuses with a message, never more.
-#include "foundation/KIVOCsvDataSet.h"
+#include "foundation/dataset/KIVOCsvDataSet.h"
 
 #include <QByteArray>
 

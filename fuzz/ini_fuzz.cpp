@@ -1,7 +1,7 @@
 // Config.ini and the other settings files come from outside: any bytes must read without
 // a crash, a write must keep every line it does not change, and what was written must
 // read back.
-#include "foundation/IniFile.h"
+#include "foundation/settings/IniFile.h"
 
 #include <QByteArray>
 #include <QDir>

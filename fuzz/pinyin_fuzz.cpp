@@ -2,8 +2,8 @@
 // tables, and the initials of the decoded text must stay one per character at most.
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKIVO_FUZZ=ON
 //   cmake --build build-fuzz --target pinyin_fuzz && build-fuzz/fuzz/pinyin_fuzz -max_total_time=60
-#include "foundation/AnsiCodec.h"
-#include "foundation/Pinyin.h"
+#include "foundation/encoding/AnsiCodec.h"
+#include "foundation/text/Pinyin.h"
 
 #include <QByteArray>
 

@@ -4,8 +4,8 @@
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKIVO_FUZZ=ON
 //   cmake --build build-fuzz --target printitem_fuzz
 //   build-fuzz/fuzz/printitem_fuzz fuzz/corpus/printitem -max_total_time=60
-#include "elements/PrintItem.h"
-#include "elements/PrintItemRecords.h"
+#include "elements/printitems/PrintItem.h"
+#include "elements/printitems/PrintItemRecords.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKIVO_FUZZ=ON
 //   cmake --build build-fuzz --target printpage_fuzz
 //   build-fuzz/fuzz/printpage_fuzz fuzz/corpus/printpage -max_total_time=60
-#include "foundation/Base64.h"
+#include "foundation/encoding/Base64.h"
 #include "printing/PrintBlockRoutines.h"
 #include "printing/PrintPage.h"
 #include "printing/StoredPageCodec.h"

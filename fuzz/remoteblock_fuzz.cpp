@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the decoder of the remote service's result records and to the
 // value decoder of every field type the records can name.
-#include "foundation/RemoteResult.h"
+#include "foundation/dataset/RemoteResult.h"
 
 #include <cstddef>
 #include <cstdint>

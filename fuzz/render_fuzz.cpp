@@ -9,8 +9,8 @@
 #include "printing/RenderHooks.h"
 #include "printing/Renderer.h"
 
-#include "elements/ElementHooks.h"
-#include "elements/PrintItem.h"
+#include "elements/base/ElementHooks.h"
+#include "elements/printitems/PrintItem.h"
 
 #include <QGuiApplication>
 #include <QImage>

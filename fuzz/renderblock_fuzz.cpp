@@ -14,8 +14,8 @@
 #include "printing/PrintBlock.h"
 #include "printing/PrintEngine.h"
 
-#include "elements/ElementHooks.h"
-#include "foundation/FileLog.h"
+#include "elements/base/ElementHooks.h"
+#include "foundation/log/FileLog.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // The script splitter on arbitrary text: it splits or reports an error with a line,
 // never more, and every statement it gives is text found in the script.
-#include "foundation/FireBirdSqlScript.h"
+#include "foundation/db/FireBirdSqlScript.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,10 +6,10 @@
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKIVO_FUZZ=ON
 //   cmake --build build-fuzz --target templatexml_fuzz
 //   build-fuzz/fuzz/templatexml_fuzz fuzz/corpus/templatexml -max_total_time=60
-#include "elements/Reflection.h"
-#include "elements/SettingsXml.h"
-#include "elements/TemplateXml.h"
-#include "foundation/AnsiCodec.h"
+#include "elements/reflection/Reflection.h"
+#include "elements/xml/SettingsXml.h"
+#include "elements/xml/TemplateXml.h"
+#include "foundation/encoding/AnsiCodec.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "printing/BlockRenderer.h"
 
-#include "foundation/FileLog.h"
+#include "foundation/log/FileLog.h"
 #include "printing/PrintBlock.h"
 
 #include <QPaintDevice>

@@ -1,8 +1,8 @@
 #include "printing/LastPrintInfo.h"
 
-#include "foundation/AppPaths.h"
-#include "foundation/ConfigIni.h"
-#include "foundation/FileLog.h"
+#include "foundation/base/AppPaths.h"
+#include "foundation/settings/ConfigIni.h"
+#include "foundation/log/FileLog.h"
 #include "printing/StoredPageCodec.h"
 
 #include <QFile>

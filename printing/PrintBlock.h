@@ -20,9 +20,9 @@
 // checks the head and each item against the buffer and refuses a block that disagrees
 // with itself (item sizes that do not add up to TotalSize, a count the buffer cannot
 // hold) before it reads or changes a single item.
-#include "elements/ByteRecord.h"
-#include "elements/DelphiValues.h"
-#include "elements/PrintItem.h"
+#include "elements/values/ByteRecord.h"
+#include "elements/values/DelphiValues.h"
+#include "elements/printitems/PrintItem.h"
 
 #include <QString>
 

@@ -17,7 +17,7 @@
 // Older pages have a head of 158 bytes, told by both offset flags being 0: the same
 // title, scales and pixel offsets, no millimetre offsets, paper or design size (those
 // read as 0). The block follows the head.
-#include "elements/ByteRecord.h"
+#include "elements/values/ByteRecord.h"
 #include "printing/PrintBlock.h"
 
 #include <QByteArray>

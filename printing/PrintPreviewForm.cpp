@@ -1,7 +1,7 @@
 #include "printing/PrintPreviewForm.h"
 
-#include "foundation/FileLog.h"
-#include "foundation/MessageBoxBackend.h"
+#include "foundation/log/FileLog.h"
+#include "foundation/messages/MessageBoxBackend.h"
 #include "printing/PrintBlockRoutines.h"
 
 #include <QDialog>

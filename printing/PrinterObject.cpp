@@ -1,6 +1,6 @@
 #include "printing/PrinterObject.h"
 
-#include "foundation/FileLog.h"
+#include "foundation/log/FileLog.h"
 #include "printing/PrinterCatalog.h"
 
 #include <QDir>

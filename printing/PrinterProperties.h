@@ -1,6 +1,6 @@
 #pragma once
 // The printer's properties dialog: Qt's print dialog on that printer, shown through
-// the program's modal backend (foundation/MessageBoxBackend.h), so that tests and
+// the program's modal backend (foundation/messages/MessageBoxBackend.h), so that tests and
 // headless runs never block on it.
 class PrinterObject;
 class QWidget;

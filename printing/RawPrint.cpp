@@ -1,6 +1,6 @@
 #include "printing/RawPrint.h"
 
-#include "foundation/FileLog.h"
+#include "foundation/log/FileLog.h"
 #include "printing/PrinterObject.h"
 
 bool SendRawToPrinter(const PrinterObject& printer, const void* data, qint64 size, const QString& docName,

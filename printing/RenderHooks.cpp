@@ -1,7 +1,7 @@
 #include "printing/RenderHooks.h"
 
 #include "elements/barcode/KivoBarcode.h"
-#include "foundation/AnsiCodec.h"
+#include "foundation/encoding/AnsiCodec.h"
 
 TPrintItemDrawProc Barcode1DItemDrawer = DrawBarcode1DItem;
 TPrintItemDrawProc BitmapItemDrawer = DrawBitmapItem;

@@ -8,7 +8,7 @@
 // engine cannot encode comes back as a TRenderError::Barcode status, nothing drawn.
 #include "printing/RendererStatus.h"
 
-#include "elements/PrintItem.h"
+#include "elements/printitems/PrintItem.h"
 #include "elements/barcode/BarcodeHook.h"
 
 #include <QString>

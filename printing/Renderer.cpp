@@ -5,8 +5,8 @@
 #include "printing/RendererPicture.h"
 #include "printing/RendererText.h"
 
-#include "elements/JpegImage.h"
-#include "elements/PrintItemRecords.h"
+#include "elements/pictures/JpegImage.h"
+#include "elements/printitems/PrintItemRecords.h"
 
 #include <QPaintDevice>
 #include <QPainter>

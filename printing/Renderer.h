@@ -10,7 +10,7 @@
 #include "printing/RendererOptions.h"
 #include "printing/RendererStatus.h"
 
-#include "elements/PrintItem.h"
+#include "elements/printitems/PrintItem.h"
 
 #include <span>
 

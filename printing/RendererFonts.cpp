@@ -1,6 +1,6 @@
 #include "printing/RendererFonts.h"
 
-#include "elements/ColorValue.h"
+#include "elements/values/ColorValue.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>

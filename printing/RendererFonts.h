@@ -5,7 +5,7 @@
 // monospaced Noto CJK face keeps their advances), with a CJK family behind every
 // choice for the Chinese glyphs. A replaced face keeps the cell metrics (ascent and
 // descent) of the face it stands for, so that texts sit in their boxes as designed.
-#include "elements/PrintItem.h"
+#include "elements/printitems/PrintItem.h"
 
 #include <QColor>
 #include <QFont>

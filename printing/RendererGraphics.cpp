@@ -1,6 +1,6 @@
 #include "printing/RendererGraphics.h"
 
-#include "elements/ColorValue.h"
+#include "elements/values/ColorValue.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,9 +5,9 @@
 // include them). Coordinates are item units; a pen width of 0 or 1 draws one unit.
 #include "printing/RendererStatus.h"
 
-#include "elements/PenStyles.h"
-#include "elements/PrintItem.h"
-#include "elements/PrintItemRecords.h"
+#include "elements/printitems/PenStyles.h"
+#include "elements/printitems/PrintItem.h"
+#include "elements/printitems/PrintItemRecords.h"
 
 #include <QColor>
 #include <QPoint>

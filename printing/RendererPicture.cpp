@@ -1,8 +1,8 @@
 #include "printing/RendererPicture.h"
 
-#include "elements/ElementHooks.h"
-#include "elements/PrintItemRecords.h"
-#include "foundation/Base64.h"
+#include "elements/base/ElementHooks.h"
+#include "elements/printitems/PrintItemRecords.h"
+#include "foundation/encoding/Base64.h"
 
 #include <QPainter>
 

@@ -4,8 +4,8 @@
 // Only JPEG is accepted; anything else is refused and nothing of it is drawn.
 #include "printing/RendererStatus.h"
 
-#include "elements/JpegImage.h"
-#include "elements/PrintItem.h"
+#include "elements/pictures/JpegImage.h"
+#include "elements/printitems/PrintItem.h"
 
 #include <QString>
 

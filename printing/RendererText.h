@@ -6,7 +6,7 @@
 #include "printing/RendererOptions.h"
 #include "printing/RendererStatus.h"
 
-#include "elements/PrintItem.h"
+#include "elements/printitems/PrintItem.h"
 
 #include <QString>
 #include <QStringList>

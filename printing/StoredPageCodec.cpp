@@ -1,6 +1,6 @@
 #include "printing/StoredPageCodec.h"
 
-#include "foundation/Base64.h"
+#include "foundation/encoding/Base64.h"
 
 #include <zlib.h>
 

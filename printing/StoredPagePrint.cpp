@@ -1,6 +1,6 @@
 #include "printing/StoredPagePrint.h"
 
-#include "foundation/FileLog.h"
+#include "foundation/log/FileLog.h"
 #include "printing/PrintBlockRoutines.h"
 #include "printing/PrintUnits.h"
 

@@ -3,7 +3,7 @@
 // edge in right-to-left layout), as wide as a vertical scroll bar. The text keeps clear
 // of it. Pressing the button focuses the edit and holds the mouse; releasing over the
 // button fires OnButtonClick, releasing elsewhere does nothing.
-#include "foundation/NotifyEvent.h"
+#include "foundation/base/NotifyEvent.h"
 #include "foundation/controls/SearchEdit.h"
 
 class TCustomDropEdit : public TSearchEdit {

@@ -1,6 +1,6 @@
 #include "foundation/controls/JvValidateEdit.h"
 
-#include "foundation/FileLog.h"
+#include "foundation/log/FileLog.h"
 
 #include <QPainter>
 #include <QValidator>

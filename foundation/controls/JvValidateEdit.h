@@ -15,7 +15,7 @@
 //
 // Limits: with HasMinValue / HasMaxValue, a number outside them moves onto the limit
 // when the edit loses the focus (numeric formats) and whenever the program sets a value.
-#include "foundation/NotifyEvent.h"
+#include "foundation/base/NotifyEvent.h"
 #include "foundation/controls/HintEdit.h"
 
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #include "foundation/controls/NumEdit.h"
 
-#include "foundation/AppMessageBox.h"
+#include "foundation/messages/AppMessageBox.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

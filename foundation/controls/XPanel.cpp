@@ -1,6 +1,6 @@
 #include "foundation/controls/XPanel.h"
 
-#include "foundation/FileLog.h"
+#include "foundation/log/FileLog.h"
 #include "foundation/controls/Frame3D.h"
 
 #include <QPainter>

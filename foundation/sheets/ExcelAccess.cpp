@@ -1,7 +1,7 @@
 #include "foundation/sheets/ExcelAccess.h"
 
-#include "foundation/AnsiCodec.h"
-#include "foundation/AppPaths.h"
+#include "foundation/encoding/AnsiCodec.h"
+#include "foundation/base/AppPaths.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "foundation/sheets/ExcelImport.h"
 
-#include "foundation/AnsiCodec.h"
+#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/sheets/SheetCellText.h"
 #include "foundation/sheets/SheetReader.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/sheets/GridCsvWriter.h"
 
-#include "foundation/AnsiCodec.h"
+#include "foundation/encoding/AnsiCodec.h"
 
 #include <QSaveFile>
 

@@ -1,6 +1,6 @@
 #include "foundation/sheets/XlsReader.h"
 
-#include "foundation/AnsiCodec.h"
+#include "foundation/encoding/AnsiCodec.h"
 
 #include <QDate>
 #include <QDateTime>

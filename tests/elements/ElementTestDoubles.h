@@ -2,10 +2,10 @@
 // Small element families for the tests: a label-like design (text and font faces), a
 // bound entry design (adds binding and stored values), a line design (no text face),
 // and one control class that takes any of them.
-#include "elements/DataStoreValue.h"
-#include "elements/ElementBase.h"
-#include "elements/ElementRoutines.h"
-#include "elements/Reflection.h"
+#include "elements/values/DataStoreValue.h"
+#include "elements/base/ElementBase.h"
+#include "elements/base/ElementRoutines.h"
+#include "elements/reflection/Reflection.h"
 
 #include <QWidget>
 

@@ -5,9 +5,9 @@
 // template page does. LoadTestTemplate loads a template the way the program's pages
 // do.
 #include "ElementTestDoubles.h"
-#include "elements/ElementBase.h"
-#include "elements/Reflection.h"
-#include "elements/TemplateXml.h"
+#include "elements/base/ElementBase.h"
+#include "elements/reflection/Reflection.h"
+#include "elements/xml/TemplateXml.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 // Small builders shared by the in-memory dataset tests.
-#include "foundation/OrvoDataSet.h"
-#include "foundation/Pinyin.h"
+#include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/text/Pinyin.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "PrintTestSupport.h"
 
 #include "support/TestSupport.h"
-#include "foundation/AppPaths.h"
-#include "foundation/ConfigIni.h"
+#include "foundation/base/AppPaths.h"
+#include "foundation/settings/ConfigIni.h"
 #include "printing/LastPrintInfo.h"
 
 #include <QDir>

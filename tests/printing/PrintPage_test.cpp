@@ -1,6 +1,6 @@
 #include "PrintTestSupport.h"
 
-#include "foundation/AnsiCodec.h"
+#include "foundation/encoding/AnsiCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PrintTestSupport.h"
 
-#include "foundation/MessageBoxBackend.h"
+#include "foundation/messages/MessageBoxBackend.h"
 #include "printing/PrintPreviewForm.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 // Items, blocks, pages and devices for the print-block tests.
-#include "elements/PrintItem.h"
-#include "elements/PrintItemRecords.h"
+#include "elements/printitems/PrintItem.h"
+#include "elements/printitems/PrintItemRecords.h"
 #include "printing/PrintBlock.h"
 #include "printing/PrintBlockRoutines.h"
 #include "printing/PrintPage.h"

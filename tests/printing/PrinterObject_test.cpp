@@ -1,6 +1,6 @@
 #include "printing/PrinterObject.h"
 
-#include "foundation/MessageBoxBackend.h"
+#include "foundation/messages/MessageBoxBackend.h"
 #include "printing/PrinterCatalog.h"
 #include "printing/PrinterPaper.h"
 #include "printing/PrinterProperties.h"

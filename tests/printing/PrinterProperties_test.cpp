@@ -1,6 +1,6 @@
 #include "printing/PrinterProperties.h"
 
-#include "foundation/MessageBoxBackend.h"
+#include "foundation/messages/MessageBoxBackend.h"
 #include "printing/PrinterObject.h"
 #include "printing/PrinterPaper.h"
 #include "printing/support/CupsTest.h"

@@ -3,12 +3,12 @@
 #include "printing/RenderHooks.h"
 #include "printing/Renderer.h"
 
-#include "elements/JpegImage.h"
-#include "elements/PrintItem.h"
-#include "elements/PrintItemRecords.h"
+#include "elements/pictures/JpegImage.h"
+#include "elements/printitems/PrintItem.h"
+#include "elements/printitems/PrintItemRecords.h"
 #include "elements/barcode/KivoBarcodeTypes.h"
-#include "foundation/AnsiCodec.h"
-#include "foundation/Base64.h"
+#include "foundation/encoding/AnsiCodec.h"
+#include "foundation/encoding/Base64.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -2,7 +2,7 @@
 // pictures, and what happens to damaged items.
 #include "RenderTestSupport.h"
 
-#include "elements/ElementHooks.h"
+#include "elements/base/ElementHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PrintTestSupport.h"
 
-#include "foundation/Base64.h"
+#include "foundation/encoding/Base64.h"
 #include "printing/StoredPageCodec.h"
 
 #include <gtest/gtest.h>

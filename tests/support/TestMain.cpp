@@ -1,6 +1,9 @@
 // One QApplication per test program, and a fresh program folder (KIVO_HOME) and user
 // configuration folder for every test process, so that no test sees another's files,
 // the machine's locale or its settings.
+#include "foundation/dialogs/QtMessageBoxBackend.h"
+#include "foundation/settings/ConfigIni.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +23,9 @@ int main(int argc, char** argv) {
     if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     QApplication app(argc, argv);
+    // As the program does at start.
+    InstallQtMessageBoxBackend();
+    InstallConfigDebugLogSwitch();
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,4 +1,4 @@
-#include "foundation/MessageBoxBackend.h"
+#include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/controls/NumEdit.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "foundation/sheets/ExcelAccess.h"
 
-#include "foundation/AppPaths.h"
+#include "foundation/base/AppPaths.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

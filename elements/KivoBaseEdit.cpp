@@ -1,9 +1,0 @@
-#include "elements/KivoBaseEdit.h"
-
-TKivoBaseEdit::TKivoBaseEdit(QWidget* owner) : TOrvoSqlDbCombobox(owner) {
-    SetReadOnly(false);
-    SetDisplayFormat(dfNone);
-    SetDotNetHighlighting(true);
-    SetButtonVisible(false);
-    OnChange = [](QObject*) {};
-}

@@ -1,3 +1,0 @@
-#include "foundation/OrvoCriticalSection.h"
-
-TORvoCriticalSection OrvoLock;

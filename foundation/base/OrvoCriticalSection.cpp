@@ -1,0 +1,3 @@
+#include "foundation/base/OrvoCriticalSection.h"
+
+TORvoCriticalSection OrvoLock;
