@@ -1,8 +1,8 @@
 #include "app/ProgramStart.h"
 
-#include "foundation/log/FileLog.h"
 #include "foundation/db/FireBirdDb.h"
 #include "foundation/db/FireBirdError.h"
+#include "foundation/log/FileLog.h"
 #include "foundation/messages/MessageBoxBackend.h"
 
 #include <QCoreApplication>

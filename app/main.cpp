@@ -3,9 +3,9 @@
 // order.
 #include "app/ProgramStart.h"
 #include "foundation/dialogs/QtMessageBoxBackend.h"
+#include "foundation/lookup/PopupSearchBar.h"
 #include "foundation/messages/AppMessageBox.h"
 #include "foundation/services/FoundationServices.h"
-#include "foundation/lookup/PopupSearchBar.h"
 #include "printing/PrintEngine.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 // picture, 2 barcodes, 16 lines, a shape, 40 texts) in design pixels. The row number
 // goes into the waybill number, its barcode and the sender's phone, as in a
 // continuous run over bound rows.
+#include "elements/barcode/KivoBarcodeTypes.h"
 #include "elements/pictures/JpegImage.h"
 #include "elements/printitems/PrintItem.h"
 #include "elements/printitems/PrintItemRecords.h"
-#include "elements/barcode/KivoBarcodeTypes.h"
 #include "foundation/encoding/Base64.h"
 #include "printing/PrintBlock.h"
 
@@ -80,16 +80,29 @@ inline std::vector<TPrintItem> Waybill(int row = 0, const QString& background = 
     SetPrintItemShape(frame, shape);
     items.push_back(frame);
     const QString number = QStringLiteral("SF%1").arg(1234567890123LL + row, 13, 10, QLatin1Char('0'));
-    const char* labels[] = {"寄件人", "寄件电话", "寄件地址", "收件人", "收件电话", "收件地址", "物品名称", "件数",
-                            "重量(kg)", "运费", "保价金额", "代收货款", "付款方式", "备注", "签收人", "日期",
-                            "始发地", "目的地", "业务员", "单号"};
-    const QString values[] = {QStringLiteral("张三"), QStringLiteral("138%1").arg(row % 100000000, 8, 10, QLatin1Char('0')),
-                              QStringLiteral("广东省深圳市南山区科技园南区一路 8 号"), QStringLiteral("李四"),
-                              QStringLiteral("0755-86001234"), QStringLiteral("上海市浦东新区世纪大道 100 号 25 楼"),
-                              QStringLiteral("文件资料"), QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("12.00"),
-                              QStringLiteral("2000.00"), QStringLiteral("0.00"), QStringLiteral("寄付月结"),
-                              QStringLiteral("易碎 请轻放"), QString(), QStringLiteral("2024-05-18"), QStringLiteral("深圳"),
-                              QStringLiteral("上海"), QStringLiteral("王五"), number};
+    const char* labels[] = {"寄件人", "寄件电话", "寄件地址", "收件人",   "收件电话", "收件地址", "物品名称",
+                            "件数",   "重量(kg)", "运费",     "保价金额", "代收货款", "付款方式", "备注",
+                            "签收人", "日期",     "始发地",   "目的地",   "业务员",   "单号"};
+    const QString values[] = {QStringLiteral("张三"),
+                              QStringLiteral("138%1").arg(row % 100000000, 8, 10, QLatin1Char('0')),
+                              QStringLiteral("广东省深圳市南山区科技园南区一路 8 号"),
+                              QStringLiteral("李四"),
+                              QStringLiteral("0755-86001234"),
+                              QStringLiteral("上海市浦东新区世纪大道 100 号 25 楼"),
+                              QStringLiteral("文件资料"),
+                              QStringLiteral("1"),
+                              QStringLiteral("0.5"),
+                              QStringLiteral("12.00"),
+                              QStringLiteral("2000.00"),
+                              QStringLiteral("0.00"),
+                              QStringLiteral("寄付月结"),
+                              QStringLiteral("易碎 请轻放"),
+                              QString(),
+                              QStringLiteral("2024-05-18"),
+                              QStringLiteral("深圳"),
+                              QStringLiteral("上海"),
+                              QStringLiteral("王五"),
+                              number};
     for (int i = 0; i < 20; ++i) {
         const int col = i % 5, row5 = i / 5;
         const int x = 24 + col * 165, y = 96 + row5 * 70;

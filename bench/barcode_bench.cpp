@@ -199,7 +199,8 @@ int PngBatch(const QString& input, const QString& outDir) {
         if (line.isEmpty()) continue;
         ++n;
         try {
-            if (!png.Write(RenderCode128(line, enc, img), QStringLiteral("%1/%2.png").arg(outDir).arg(n, 5, 10, QLatin1Char('0')))) {
+            if (!png.Write(RenderCode128(line, enc, img),
+                           QStringLiteral("%1/%2.png").arg(outDir).arg(n, 5, 10, QLatin1Char('0')))) {
                 std::fprintf(stderr, "cannot write symbol %d\n", n);
                 return 1;
             }

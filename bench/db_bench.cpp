@@ -38,7 +38,8 @@ void BM_OpenSelect100k(benchmark::State& state) {
         benchmark::DoNotOptimize(q->Value(kRows - 1, 9));
     }
     state.SetItemsProcessed(state.iterations() * kRows);
-    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(state.iterations() * kRows), benchmark::Counter::kIsRate);
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kRows), benchmark::Counter::kIsRate);
     FreeFireBirdQuery(q);
 }
 BENCHMARK(BM_OpenSelect100k)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -131,8 +131,10 @@ int main(int argc, char** argv) {
         // The embedded engine keeps the file to itself while it is attached.
         CloseFireBirdDb();
         g_isqlMs = TimeIsql(path, home.path());
-        if (g_isqlMs > 0) std::printf("isql-fb to /dev/null: %.0f ms for %d rows (best of 3, attach included)\n", g_isqlMs, kRows);
-        else std::printf("isql-fb could not run: no ratio\n");
+        if (g_isqlMs > 0)
+            std::printf("isql-fb to /dev/null: %.0f ms for %d rows (best of 3, attach included)\n", g_isqlMs, kRows);
+        else
+            std::printf("isql-fb could not run: no ratio\n");
         OpenFireBirdDb(path);
     } catch (const EFireBirdError& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());

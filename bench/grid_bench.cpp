@@ -30,9 +30,15 @@ constexpr int kScreenRows = 40;
 TOrvoDataSet& Data() {
     static std::unique_ptr<TOrvoDataSet> ds = [] {
         auto d = std::make_unique<TOrvoDataSet>();
-        d->SetFieldDefs({{"ID", ftInteger},        {"NAME", ftWideString, 30}, {"QTY", ftInteger},
-                         {"PRICE", ftCurrency},    {"RATE", ftFloat},          {"AT", ftDateTime},
-                         {"CODE", ftWideString, 20}, {"BIG", ftLargeint},      {"OK", ftBoolean},
+        d->SetFieldDefs({{"ID", ftInteger},
+                         {"NAME", ftWideString, 30},
+                         {"QTY", ftInteger},
+                         {"PRICE", ftCurrency},
+                         {"RATE", ftFloat},
+                         {"AT", ftDateTime},
+                         {"CODE", ftWideString, 20},
+                         {"BIG", ftLargeint},
+                         {"OK", ftBoolean},
                          {"ADDR", ftWideString, 60}});
         d->Open();
         TOrvoControlsLock lock(*d);

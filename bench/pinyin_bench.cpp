@@ -11,7 +11,7 @@ namespace {
 // Template names as they are typed: hanzi with some Latin letters, digits and blanks.
 QString SampleText(qsizetype size) {
     const QString names[] = {
-        QStringLiteral("条码标签"), QStringLiteral("快递单 A4 "), QStringLiteral("中文发票"),
+        QStringLiteral("条码标签"),         QStringLiteral("快递单 A4 "),   QStringLiteral("中文发票"),
         QStringLiteral("顺丰速运（2024）"), QStringLiteral("Ｂ型货物清单"), QStringLiteral("①号仓库"),
     };
     QString text;

@@ -33,11 +33,14 @@ TPrintItemList Waybill() {
         SetPrintItemLine(*line, {0, 0, false, 1, 0});
         items.push_back(std::move(line));
     }
-    const QStringList fields = {QStringLiteral("寄件人: 李四"), QStringLiteral("电话: 021-5555-0101"),
+    const QStringList fields = {QStringLiteral("寄件人: 李四"),
+                                QStringLiteral("电话: 021-5555-0101"),
                                 QStringLiteral("地址: 上海市浦东新区世纪大道100号环球金融中心"),
-                                QStringLiteral("收件人: 张三"), QStringLiteral("手机: 138-0013-8000"),
+                                QStringLiteral("收件人: 张三"),
+                                QStringLiteral("手机: 138-0013-8000"),
                                 QStringLiteral("地址: 广东省深圳市南山区科技园南区高新南一道"),
-                                QStringLiteral("物品: 文件"), QStringLiteral("重量: 1.5 kg")};
+                                QStringLiteral("物品: 文件"),
+                                QStringLiteral("重量: 1.5 kg")};
     for (int i = 0; i < 56; ++i) {
         auto text = NewItem(pikText, {30 + (i % 4) * 200, 20 + (i / 4) * 32, 220 + (i % 4) * 200, 46 + (i / 4) * 32});
         SetPrintItemText(*text, fields[i % fields.size()] + QString::number(i));

@@ -10,10 +10,10 @@
 //
 // With KIVO_BENCH_VERBOSE set it also prints three rounds of the typing, keystroke by
 // keystroke.
+#include "foundation/controls/CustomDropEdit.h"
 #include "foundation/dataset/OrvoDataSet.h"
 #include "foundation/grid/OrvoDbGrid.h"
 #include "foundation/lookup/OrvoSqlDbSearch.h"
-#include "foundation/controls/CustomDropEdit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,11 +23,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <ctime>
-#include <vector>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -45,8 +45,8 @@ struct ListForm {
             "张王李赵刘陈杨黄周吴徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘于蒋蔡余杜叶程"
             "苏魏吕丁任沈姚卢姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝"
             "明华国建文平志伟东海强晓生光林小民永杰军金健一忠洪江福祥中正振");
-        static const QStringList cities = {"北京市朝阳区", "上海市浦东新区", "广州市天河区", "深圳市南山区",
-                                           "杭州市西湖区", "成都市武侯区", "张家口市桥东区", "武汉市洪山区"};
+        static const QStringList cities = {"北京市朝阳区", "上海市浦东新区", "广州市天河区",   "深圳市南山区",
+                                           "杭州市西湖区", "成都市武侯区",   "张家口市桥东区", "武汉市洪山区"};
         std::mt19937 random(20150627);
         std::uniform_int_distribution<int> pick(0, static_cast<int>(pool.size()) - 1);
         std::uniform_int_distribution<int> length(2, 3);
@@ -61,8 +61,10 @@ struct ListForm {
             for (int i = 0; i < kRows; ++i) {
                 QString name;
                 for (int n = length(random); n > 0; --n) name += pool[pick(random)];
-                const QString addr = cities[static_cast<int>(random() % cities.size())] + QString::number(random() % 999) + "号";
-                ds.AppendRow({i, name, addr, QStringLiteral("G%1").arg(i, 6, 10, QChar('0')), static_cast<int>(random() % 100)});
+                const QString addr =
+                    cities[static_cast<int>(random() % cities.size())] + QString::number(random() % 999) + "号";
+                ds.AppendRow(
+                    {i, name, addr, QStringLiteral("G%1").arg(i, 6, 10, QChar('0')), static_cast<int>(random() % 100)});
             }
         }
         ds.First();

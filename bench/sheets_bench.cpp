@@ -48,15 +48,15 @@ QString WriteWorkbook(const QString& folder) {
     char buf[1024];
     for (int r = 2; r <= kRows + 1; ++r) {
         strings += "<si><t>货品名称" + QByteArray::number(r) + "</t></si>";
-        const int n = std::snprintf(
-            buf, sizeof buf,
-            "<row r=\"%d\"><c r=\"A%d\"><v>%d</v></c><c r=\"B%d\" t=\"s\"><v>%d</v></c>"
-            "<c r=\"C%d\" t=\"s\"><v>%d</v></c><c r=\"D%d\"><v>%d</v></c><c r=\"E%d\"><v>%.2f</v></c>"
-            "<c r=\"F%d\" s=\"1\"><v>%d</v></c><c r=\"G%d\" s=\"2\"><v>%.6f</v></c>"
-            "<c r=\"H%d\" t=\"b\"><v>%d</v></c><c r=\"I%d\" t=\"str\"><v>C%06d</v></c>"
-            "<c r=\"J%d\" t=\"inlineStr\"><is><t>备注 %d</t></is></c></row>",
-            r, r, r - 1, r, 14 + r - 2, r, 10 + r % 4, r, r % 1000, r, r * 0.37, r, 40000 + r % 3000, r,
-            42000 + r / 7.0, r, r % 2, r, r, r, r);
+        const int n =
+            std::snprintf(buf, sizeof buf,
+                          "<row r=\"%d\"><c r=\"A%d\"><v>%d</v></c><c r=\"B%d\" t=\"s\"><v>%d</v></c>"
+                          "<c r=\"C%d\" t=\"s\"><v>%d</v></c><c r=\"D%d\"><v>%d</v></c><c r=\"E%d\"><v>%.2f</v></c>"
+                          "<c r=\"F%d\" s=\"1\"><v>%d</v></c><c r=\"G%d\" s=\"2\"><v>%.6f</v></c>"
+                          "<c r=\"H%d\" t=\"b\"><v>%d</v></c><c r=\"I%d\" t=\"str\"><v>C%06d</v></c>"
+                          "<c r=\"J%d\" t=\"inlineStr\"><is><t>备注 %d</t></is></c></row>",
+                          r, r, r - 1, r, 14 + r - 2, r, 10 + r % 4, r, r % 1000, r, r * 0.37, r, 40000 + r % 3000, r,
+                          42000 + r / 7.0, r, r % 2, r, r, r, r);
         sheet.append(buf, n);
     }
     sheet += "</sheetData></worksheet>";
@@ -76,9 +76,10 @@ QString WriteWorkbook(const QString& folder) {
             "<workbook " + ns + " xmlns:r=\"" + rel +
                 "\"><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
     AddPart(zip, "xl/styles.xml",
-            "<styleSheet " + ns + "><numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd h:mm:ss\"/>"
-                                  "</numFmts><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/>"
-                                  "<xf numFmtId=\"164\"/></cellXfs></styleSheet>");
+            "<styleSheet " + ns +
+                "><numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd h:mm:ss\"/>"
+                "</numFmts><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/>"
+                "<xf numFmtId=\"164\"/></cellXfs></styleSheet>");
     AddPart(zip, "xl/sharedStrings.xml", strings);
     AddPart(zip, "xl/worksheets/sheet1.xml", sheet);
     zipClose(zip, nullptr);

@@ -54,36 +54,37 @@ public:
         static const TClassInfo& info = [&]() -> const TClassInfo& {
             std::vector<TPropInfo> props;
             props.push_back(Published<D, QString>(
-                "ControlId", TypeInfoString(), [](const D& d) { return dynamic_cast<IKIVOElment*>(d.control)->GetID(); },
+                "ControlId", TypeInfoString(),
+                [](const D& d) { return dynamic_cast<IKIVOElment*>(d.control)->GetID(); },
                 [](D& d, const QString& id) { dynamic_cast<TKivoElementCore*>(d.control)->SetElementId(id); }));
             int n = 1;
             for (int i = 0; i < 9; ++i)
-                props.push_back(Published<D, int>(names[n++].constData(), TypeInfoInteger(),
-                                                  [i](const D& d) { return d.ints[i]; },
-                                                  [i](D& d, int v) { d.ints[i] = v; }));
+                props.push_back(Published<D, int>(
+                    names[n++].constData(), TypeInfoInteger(), [i](const D& d) { return d.ints[i]; },
+                    [i](D& d, int v) { d.ints[i] = v; }));
             for (int i = 0; i < 8; ++i)
-                props.push_back(Published<D, QString>(names[n++].constData(), TypeInfoString(),
-                                                      [i](const D& d) { return d.strings[i]; },
-                                                      [i](D& d, const QString& v) { d.strings[i] = v; }));
+                props.push_back(Published<D, QString>(
+                    names[n++].constData(), TypeInfoString(), [i](const D& d) { return d.strings[i]; },
+                    [i](D& d, const QString& v) { d.strings[i] = v; }));
             for (int i = 0; i < 4; ++i)
-                props.push_back(Published<D, bool>(names[n++].constData(), TypeInfoBoolean(),
-                                                   [i](const D& d) { return d.bools[i]; },
-                                                   [i](D& d, bool v) { d.bools[i] = v; }));
+                props.push_back(Published<D, bool>(
+                    names[n++].constData(), TypeInfoBoolean(), [i](const D& d) { return d.bools[i]; },
+                    [i](D& d, bool v) { d.bools[i] = v; }));
             for (int i = 0; i < 2; ++i)
-                props.push_back(Published<D, qint64>(names[n++].constData(), shade,
-                                                     [i](const D& d) { return d.enums[i]; },
-                                                     [i](D& d, qint64 v) { d.enums[i] = v; }));
+                props.push_back(Published<D, qint64>(
+                    names[n++].constData(), shade, [i](const D& d) { return d.enums[i]; },
+                    [i](D& d, qint64 v) { d.enums[i] = v; }));
             for (int i = 0; i < 3; ++i)
-                props.push_back(Published<D, double>(names[n++].constData(), TypeInfoDouble(),
-                                                     [i](const D& d) { return d.doubles[i]; },
-                                                     [i](D& d, double v) { d.doubles[i] = v; }));
+                props.push_back(Published<D, double>(
+                    names[n++].constData(), TypeInfoDouble(), [i](const D& d) { return d.doubles[i]; },
+                    [i](D& d, double v) { d.doubles[i] = v; }));
             for (int i = 0; i < 2; ++i)
-                props.push_back(Published<D, int>(names[n++].constData(), TypeInfoTColor(),
-                                                  [i](const D& d) { return d.colours[i]; },
-                                                  [i](D& d, int v) { d.colours[i] = v; }));
-            props.push_back(Published<D, qint64>(names[n++].constData(), TypeInfoInt64(),
-                                                 [](const D& d) { return d.serial; },
-                                                 [](D& d, qint64 v) { d.serial = v; }));
+                props.push_back(Published<D, int>(
+                    names[n++].constData(), TypeInfoTColor(), [i](const D& d) { return d.colours[i]; },
+                    [i](D& d, int v) { d.colours[i] = v; }));
+            props.push_back(Published<D, qint64>(
+                names[n++].constData(), TypeInfoInt64(), [](const D& d) { return d.serial; },
+                [](D& d, qint64 v) { d.serial = v; }));
             static const TClassInfo built("TBenchDesigned", "Bench", &TKivoBaseDesigned::StaticClassType(),
                                           std::move(props));
             return built;
@@ -130,10 +131,10 @@ protected:
 class BenchPage : public TPersistent {
 public:
     static const TClassInfo& StaticClassType() {
-        static const TClassInfo info(
-            "TEditPanels", "Bench", nullptr,
-            {Published<BenchPage, QString>("Title", TypeInfoString(), [](const BenchPage& p) { return p.title; },
-                                           [](BenchPage& p, const QString& v) { p.title = v; })});
+        static const TClassInfo info("TEditPanels", "Bench", nullptr,
+                                     {Published<BenchPage, QString>(
+                                         "Title", TypeInfoString(), [](const BenchPage& p) { return p.title; },
+                                         [](BenchPage& p, const QString& v) { p.title = v; })});
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClassType(); }

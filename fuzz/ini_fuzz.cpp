@@ -27,9 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ini.ReadFloat(section, key, 0.0);
         }
     }
-    const QString before = ini.ReadString(QStringLiteral("Server"), QStringLiteral("DBServerIP"), QStringLiteral("none"));
+    const QString before =
+        ini.ReadString(QStringLiteral("Server"), QStringLiteral("DBServerIP"), QStringLiteral("none"));
     if (!ini.WriteString(QStringLiteral("Fuzz"), QStringLiteral("Key"), QStringLiteral("值 1"))) return 0;
-    if (ini.ReadString(QStringLiteral("fuzz"), QStringLiteral("KEY"), QString()) != QStringLiteral("值 1")) std::abort();
-    if (ini.ReadString(QStringLiteral("Server"), QStringLiteral("DBServerIP"), QStringLiteral("none")) != before) std::abort();
+    if (ini.ReadString(QStringLiteral("fuzz"), QStringLiteral("KEY"), QString()) != QStringLiteral("值 1"))
+        std::abort();
+    if (ini.ReadString(QStringLiteral("Server"), QStringLiteral("DBServerIP"), QStringLiteral("none")) != before)
+        std::abort();
     return 0;
 }

@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto repacked = PackPrintBlock(items, block->CreatedAt());
         Check(repacked && repacked->Size() == stored);
         const qsizetype first = offsets.front();
-        Check(std::memcmp(repacked->Data() + first, block->Data() + first, static_cast<std::size_t>(stored - first)) == 0);
+        Check(std::memcmp(repacked->Data() + first, block->Data() + first, static_cast<std::size_t>(stored - first)) ==
+              0);
     }
 
     auto copy = CopyPrintBlock(block.get());

@@ -72,9 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     TStoredPageStatus status;
     switch (data[0] & 3) {
-    case 0:
-        CheckPage(bytes);
-        break;
+    case 0: CheckPage(bytes); break;
     case 1: {
         for (const bool gzip : {false, true}) {
             const auto page = DecodeStoredPage(gzip, bytes, &status, kLimit);

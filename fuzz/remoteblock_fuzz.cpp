@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (const QByteArrayView value : decoded.Columns[k].Values) (void)DecodeRemoteValue(type, value);
         }
     }
-    static const TFieldType types[] = {ftString, ftWideString, ftSmallint, ftInteger, ftWord,
-                                       ftBoolean, ftFloat, ftFMTBcd, ftCurrency, ftBCD, ftDate,
-                                       ftTime, ftDateTime, ftBlob, ftLargeint, ftGuid, ftUnknown};
+    static const TFieldType types[] = {ftString,   ftWideString, ftSmallint, ftInteger, ftWord,   ftBoolean,
+                                       ftFloat,    ftFMTBcd,     ftCurrency, ftBCD,     ftDate,   ftTime,
+                                       ftDateTime, ftBlob,       ftLargeint, ftGuid,    ftUnknown};
     const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), 16));
     for (TFieldType type : types) (void)DecodeRemoteValue(type, head);
     return 0;

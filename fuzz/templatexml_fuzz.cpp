@@ -33,30 +33,37 @@ public:
         static const TClassInfo info(
             "TFuzzObject", "Fuzz", nullptr,
             {
-                Published<F, QString>("ControlId", TypeInfoString(), [](const F& f) { return f.id; },
-                                      [](F& f, const QString& v) { f.id = v; }),
-                Published<F, QString>("Text", TypeInfoShortString(), [](const F& f) { return f.text; },
-                                      [](F& f, const QString& v) { f.text = v; }),
-                Published<F, int>("Left", TypeInfoSmallInt(), [](const F& f) { return f.left; },
-                                  [](F& f, int v) { f.left = v; }),
-                Published<F, int>("Color", TypeInfoTColor(), [](const F& f) { return f.color; },
-                                  [](F& f, int v) { f.color = v; }),
-                Published<F, bool>("Bold", TypeInfoBoolean(), [](const F& f) { return f.bold; },
-                                   [](F& f, bool v) { f.bold = v; }),
-                Published<F, qint64>("Shade", TypeInfoFuzzShade(), [](const F& f) { return f.shade; },
-                                     [](F& f, qint64 v) { f.shade = v; }),
-                Published<F, std::uint64_t>("Styles", TypeInfoTFontStyles(), [](const F& f) { return f.styles; },
-                                            [](F& f, std::uint64_t v) { f.styles = v; }),
-                Published<F, float>("Ratio", TypeInfoSingle(), [](const F& f) { return f.ratio; },
-                                    [](F& f, float v) { f.ratio = v; }),
-                Published<F, double>("Price", TypeInfoCurrency(), [](const F& f) { return f.price; },
-                                     [](F& f, double v) { f.price = v; }),
-                Published<F, qint64>("Serial", TypeInfoInt64(), [](const F& f) { return f.serial; },
-                                     [](F& f, qint64 v) { f.serial = v; }),
-                Published<F, QChar>("Mark", TypeInfoAnsiChar(), [](const F& f) { return f.mark; },
-                                    [](F& f, QChar v) { f.mark = v; }),
-                Published<F, QVariant>("Extra", TypeInfoVariant(), [](const F& f) { return f.extra; },
-                                       [](F& f, const QVariant& v) { f.extra = v; }),
+                Published<F, QString>(
+                    "ControlId", TypeInfoString(), [](const F& f) { return f.id; },
+                    [](F& f, const QString& v) { f.id = v; }),
+                Published<F, QString>(
+                    "Text", TypeInfoShortString(), [](const F& f) { return f.text; },
+                    [](F& f, const QString& v) { f.text = v; }),
+                Published<F, int>(
+                    "Left", TypeInfoSmallInt(), [](const F& f) { return f.left; }, [](F& f, int v) { f.left = v; }),
+                Published<F, int>(
+                    "Color", TypeInfoTColor(), [](const F& f) { return f.color; }, [](F& f, int v) { f.color = v; }),
+                Published<F, bool>(
+                    "Bold", TypeInfoBoolean(), [](const F& f) { return f.bold; }, [](F& f, bool v) { f.bold = v; }),
+                Published<F, qint64>(
+                    "Shade", TypeInfoFuzzShade(), [](const F& f) { return f.shade; },
+                    [](F& f, qint64 v) { f.shade = v; }),
+                Published<F, std::uint64_t>(
+                    "Styles", TypeInfoTFontStyles(), [](const F& f) { return f.styles; },
+                    [](F& f, std::uint64_t v) { f.styles = v; }),
+                Published<F, float>(
+                    "Ratio", TypeInfoSingle(), [](const F& f) { return f.ratio; }, [](F& f, float v) { f.ratio = v; }),
+                Published<F, double>(
+                    "Price", TypeInfoCurrency(), [](const F& f) { return f.price; },
+                    [](F& f, double v) { f.price = v; }),
+                Published<F, qint64>(
+                    "Serial", TypeInfoInt64(), [](const F& f) { return f.serial; },
+                    [](F& f, qint64 v) { f.serial = v; }),
+                Published<F, QChar>(
+                    "Mark", TypeInfoAnsiChar(), [](const F& f) { return f.mark; }, [](F& f, QChar v) { f.mark = v; }),
+                Published<F, QVariant>(
+                    "Extra", TypeInfoVariant(), [](const F& f) { return f.extra; },
+                    [](F& f, const QVariant& v) { f.extra = v; }),
             });
         return info;
     }
@@ -114,12 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<TXmlDocument> doc;
     try {
         doc = OpenXmlText(text);
-    } catch (const TXmlParseError&) {
-    }
+    } catch (const TXmlParseError&) {}
     try {
         CheckRewrite(*TXmlDocument::ParseBytes(bytes));
-    } catch (const TXmlParseError&) {
-    }
+    } catch (const TXmlParseError&) {}
 
     if (!doc) {
         if (AddXmlSetting(text, "K", "v", false, &owner) != text) std::abort();

@@ -11,10 +11,6 @@ TBlockPainter& Slot() {
 
 }  // namespace
 
-const TBlockPainter& BlockPainter() {
-    return Slot();
-}
+const TBlockPainter& BlockPainter() { return Slot(); }
 
-TBlockPainter SetBlockPainter(TBlockPainter painter) {
-    return std::exchange(Slot(), std::move(painter));
-}
+TBlockPainter SetBlockPainter(TBlockPainter painter) { return std::exchange(Slot(), std::move(painter)); }

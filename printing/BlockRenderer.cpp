@@ -34,8 +34,8 @@ bool ValidLayer(TPrintLayer layer) { return layer <= plShape; }
 
 }  // namespace
 
-TRenderStatus RenderPrintBlock(QPainter& painter, const TPrintBlock* block, TPrintLayer layer, int xOffset,
-                               int yOffset, const TRenderOptions& options) {
+TRenderStatus RenderPrintBlock(QPainter& painter, const TPrintBlock* block, TPrintLayer layer, int xOffset, int yOffset,
+                               const TRenderOptions& options) {
     if (!painter.isActive() || !painter.device()) {
         TRenderStatus status;
         status.Add(-1, -1, TItemStatus::Fail(TRenderError::NoPainter, QStringLiteral("the painter is not active")));

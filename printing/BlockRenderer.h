@@ -20,8 +20,7 @@ TRenderStatus RenderPrintBlock(QPainter& painter, const TPrintBlock* block, TPri
 
 // The same check without drawing: a refused block, or the items of the layer that a
 // render call would refuse.
-TRenderStatus CheckPrintBlock(const TPrintBlock* block, TPrintLayer layer = plAll, int xOffset = 0,
-                              int yOffset = 0);
+TRenderStatus CheckPrintBlock(const TPrintBlock* block, TPrintLayer layer = plAll, int xOffset = 0, int yOffset = 0);
 
 // Options for a block whose coordinates are pixels of the painter's device (a block
 // scaled for the printer, a preview bitmap at 96 dpi): fonts in points are sized at the

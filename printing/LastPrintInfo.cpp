@@ -1,8 +1,8 @@
 #include "printing/LastPrintInfo.h"
 
 #include "foundation/base/AppPaths.h"
-#include "foundation/settings/ConfigIni.h"
 #include "foundation/log/FileLog.h"
+#include "foundation/settings/ConfigIni.h"
 #include "printing/StoredPageCodec.h"
 
 #include <QFile>
@@ -23,9 +23,7 @@ bool Fail(QString* error, const QString& text, bool log) {
     return false;
 }
 
-QString Section() {
-    return QString::fromLatin1(LastPrintSection);
-}
+QString Section() { return QString::fromLatin1(LastPrintSection); }
 
 // The keys as they stand, to put back when the file cannot follow them.
 std::array<std::optional<QString>, 4> ReadKeys(const TIniFile& ini) {
@@ -64,9 +62,9 @@ bool SaveLastPrintInfo(const TPrintBlock* block, int nLeft, int nTop, double pap
 
     TIniFile& ini = GetConfigIni();
     const auto before = ReadKeys(ini);
-    const bool keysWritten = ini.WriteInteger(Section(), kKeys[0], nLeft) && ini.WriteInteger(Section(), kKeys[1], nTop) &&
-                             ini.WriteFloat(Section(), kKeys[2], paperWidth) &&
-                             ini.WriteFloat(Section(), kKeys[3], paperHeight);
+    const bool keysWritten =
+        ini.WriteInteger(Section(), kKeys[0], nLeft) && ini.WriteInteger(Section(), kKeys[1], nTop) &&
+        ini.WriteFloat(Section(), kKeys[2], paperWidth) && ini.WriteFloat(Section(), kKeys[3], paperHeight);
     if (!keysWritten) {
         const QString iniError = ini.LastError();
         RestoreKeys(ini, before);
@@ -84,16 +82,20 @@ bool LoadLastPrintInfo(TLastPrintInfo& info, QString* error) {
     info = TLastPrintInfo();
     const QString path = ProgramPath(QString::fromLatin1(LastPrintFileName));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()), false);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()), false);
     const QByteArray head = file.read(TPrintBlockHead::Size);
     if (head.size() < TPrintBlockHead::Size)
         return Fail(error, QStringLiteral("%1: no last print (%2 bytes)").arg(path).arg(head.size()), false);
     qint32 total32 = 0;
-    for (int i = 3; i >= 0; --i) total32 = static_cast<qint32>((static_cast<quint32>(total32) << 8) | static_cast<std::uint8_t>(head[i]));
+    for (int i = 3; i >= 0; --i)
+        total32 = static_cast<qint32>((static_cast<quint32>(total32) << 8) | static_cast<std::uint8_t>(head[i]));
     const qint64 total = total32;
     // Read no more than the head claims, and only when the file holds that much.
     if (total < TPrintBlockHead::Size || total > file.size() || total > MaxStoredPageSize)
-        return Fail(error, QStringLiteral("%1: a block of %2 bytes in a file of %3").arg(path).arg(total).arg(file.size()), false);
+        return Fail(error,
+                    QStringLiteral("%1: a block of %2 bytes in a file of %3").arg(path).arg(total).arg(file.size()),
+                    false);
     QByteArray bytes = head + file.read(total - TPrintBlockHead::Size);
     QString reason;
     info.Block = TPrintBlock::FromBytes(bytes, &reason);

@@ -11,8 +11,7 @@ std::int32_t LoadI32(const char* p) {
 }
 
 std::int16_t LoadI16(const char* p) {
-    const auto v = static_cast<std::uint16_t>(static_cast<std::uint8_t>(p[0]) |
-                                              (static_cast<std::uint8_t>(p[1]) << 8));
+    const auto v = static_cast<std::uint16_t>(static_cast<std::uint8_t>(p[0]) | (static_cast<std::uint8_t>(p[1]) << 8));
     return static_cast<std::int16_t>(v);
 }
 
@@ -36,9 +35,9 @@ bool TPrintBlock::Walk(const char* data, qsizetype available, std::vector<qsizet
     if (total < TPrintBlockHead::Size)
         return Fail(error, QStringLiteral("print block: total size %1 is smaller than its head").arg(total));
     if (total > available)
-        return Fail(error, QStringLiteral("print block: total size %1 runs past the %2 bytes available")
-                               .arg(total)
-                               .arg(available));
+        return Fail(
+            error,
+            QStringLiteral("print block: total size %1 runs past the %2 bytes available").arg(total).arg(available));
     if (count < 0) return Fail(error, QStringLiteral("print block: negative item count %1").arg(count));
     const qint64 first = TPrintBlockHead::Size + TPrintBlockEntry::Size * count;
     if (first > total)
@@ -58,7 +57,8 @@ bool TPrintBlock::Walk(const char* data, qsizetype available, std::vector<qsizet
     }
     if (pos != total) {
         if (offsets) offsets->clear();
-        return Fail(error, QStringLiteral("print block: its items end at %1, its total size says %2").arg(pos).arg(total));
+        return Fail(error,
+                    QStringLiteral("print block: its items end at %1, its total size says %2").arg(pos).arg(total));
     }
     return true;
 }
@@ -92,9 +92,9 @@ std::unique_ptr<TPrintBlock> TPrintBlock::Pack(const TPrintItemList& items, TDat
     char* out = block->bytes_.data();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const qsizetype size = TPrintItem::FixedSize + items[i]->DataSize();
-        block->SetI32(TPrintBlockHead::Size + TPrintBlockEntry::Size * static_cast<qsizetype>(i) +
-                          TPrintBlockEntry::OffItemSize,
-                      static_cast<std::int32_t>(size));
+        block->SetI32(
+            TPrintBlockHead::Size + TPrintBlockEntry::Size * static_cast<qsizetype>(i) + TPrintBlockEntry::OffItemSize,
+            static_cast<std::int32_t>(size));
         std::memcpy(out + pos, items[i]->Data(), static_cast<std::size_t>(size));
         pos += size;
     }
@@ -126,9 +126,7 @@ std::int32_t TPrintBlock::EntryItemSize(qsizetype index) const {
     return I32(TPrintBlockHead::Size + TPrintBlockEntry::Size * index + TPrintBlockEntry::OffItemSize);
 }
 
-bool TPrintBlock::IsConsistent(QString* error) const {
-    return ItemOffsetsIn(nullptr, error);
-}
+bool TPrintBlock::IsConsistent(QString* error) const { return ItemOffsetsIn(nullptr, error); }
 
 bool TPrintBlock::ItemOffsets(std::vector<qsizetype>& offsets, QString* error) const {
     return ItemOffsetsIn(&offsets, error);
@@ -138,7 +136,8 @@ bool TPrintBlock::ItemOffsetsIn(std::vector<qsizetype>* offsets, QString* error)
     if (!Walk(bytes_.constData(), bytes_.size(), offsets, error)) return false;
     if (TotalSize() != bytes_.size()) {
         if (offsets) offsets->clear();
-        return Fail(error, QStringLiteral("print block: total size %1 in a buffer of %2").arg(TotalSize()).arg(bytes_.size()));
+        return Fail(error,
+                    QStringLiteral("print block: total size %1 in a buffer of %2").arg(TotalSize()).arg(bytes_.size()));
     }
     return true;
 }

@@ -20,9 +20,9 @@
 // checks the head and each item against the buffer and refuses a block that disagrees
 // with itself (item sizes that do not add up to TotalSize, a count the buffer cannot
 // hold) before it reads or changes a single item.
+#include "elements/printitems/PrintItem.h"
 #include "elements/values/ByteRecord.h"
 #include "elements/values/DelphiValues.h"
-#include "elements/printitems/PrintItem.h"
 
 #include <QString>
 
@@ -63,8 +63,7 @@ public:
     // error when it is refused.
     static qsizetype StoredSize(const char* data, qsizetype available, QString* error = nullptr);
     // A copy of the TotalSize bytes of the block at data; nullptr when refused.
-    static std::unique_ptr<TPrintBlock> FromBytes(const char* data, qsizetype available,
-                                                  QString* error = nullptr);
+    static std::unique_ptr<TPrintBlock> FromBytes(const char* data, qsizetype available, QString* error = nullptr);
     // A block that is exactly bytes; nullptr when refused or when bytes run on after it.
     static std::unique_ptr<TPrintBlock> FromBytes(const QByteArray& bytes, QString* error = nullptr);
 

@@ -10,8 +10,8 @@
 #include <memory>
 
 // Tests of PrintBlockHasItems.
-inline constexpr int pbtColouredText = 0;   // a text whose FontColor is not 0
-inline constexpr int pbtRotatedText = 1;    // a text with Rotated set and Angle not 0
+inline constexpr int pbtColouredText = 0;      // a text whose FontColor is not 0
+inline constexpr int pbtRotatedText = 1;       // a text with Rotated set and Angle not 0
 inline constexpr int pbtStretchedPicture = 2;  // a picture with Stretch set
 
 // Copies of the items in list order, dated now (or createdAt); nothing for an empty

@@ -11,12 +11,9 @@ QString CupsError() { return QString::fromUtf8(cupsLastErrorString()); }
 
 PrintJobError ErrorOf(ipp_status_t status) {
     switch (status) {
-    case IPP_STATUS_ERROR_NOT_FOUND:
-        return PrintJobError::PrinterNotFound;
-    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
-        return PrintJobError::FormatRefused;
-    default:
-        return PrintJobError::SpoolerRefused;
+    case IPP_STATUS_ERROR_NOT_FOUND: return PrintJobError::PrinterNotFound;
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED: return PrintJobError::FormatRefused;
+    default: return PrintJobError::SpoolerRefused;
     }
 }
 
@@ -34,8 +31,7 @@ PrintJobStatus PrintJobStatus::Failure(PrintJobError error, const QString& messa
 PrintJobStatus SubmitPrintJob(const QString& printerName, const QString& title, const char* format,
                               const QByteArray& data, const PrintJobOptions& options) {
     if (data.isEmpty()) return PrintJobStatus::Failure(PrintJobError::NoData, QStringLiteral("没有要打印的数据"));
-    if (printerName.isEmpty())
-        return PrintJobStatus::Failure(PrintJobError::NoPrinter, QStringLiteral("未选择打印机"));
+    if (printerName.isEmpty()) return PrintJobStatus::Failure(PrintJobError::NoPrinter, QStringLiteral("未选择打印机"));
 
     CupsDestPtr dest = FindCupsDest(printerName);
     if (!dest) {
@@ -57,8 +53,8 @@ PrintJobStatus SubmitPrintJob(const QString& printerName, const QString& title, 
     // does not set itself.
     for (int i = 0; i < dest->num_options; ++i) {
         const cups_option_t& saved = dest->options[i];
-        const bool overridden = std::any_of(options.begin(), options.end(),
-                                            [&](const auto& option) { return option.first == saved.name; });
+        const bool overridden =
+            std::any_of(options.begin(), options.end(), [&](const auto& option) { return option.first == saved.name; });
         if (!overridden) cupsOptions.push_back(saved);
     }
 

@@ -17,8 +17,8 @@ std::uint64_t LoadU64(const char* p) {
 }
 
 std::int16_t LoadI16(const char* p) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint8_t>(p[0]) |
-                                                                (static_cast<std::uint8_t>(p[1]) << 8)));
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<std::uint8_t>(p[0]) | (static_cast<std::uint8_t>(p[1]) << 8)));
 }
 
 qsizetype Refuse(QString* error, const QString& text) {
@@ -34,13 +34,9 @@ TPrintPageHead::TPrintPageHead() : TByteRecord(FullSize) {
     SetI16(OffOffsetFlagY, 1);
 }
 
-float TPrintPageHead::F32(qsizetype offset) const {
-    return std::bit_cast<float>(U32(offset));
-}
+float TPrintPageHead::F32(qsizetype offset) const { return std::bit_cast<float>(U32(offset)); }
 
-void TPrintPageHead::SetF32(qsizetype offset, float v) {
-    SetU32(offset, std::bit_cast<std::uint32_t>(v));
-}
+void TPrintPageHead::SetF32(qsizetype offset, float v) { SetU32(offset, std::bit_cast<std::uint32_t>(v)); }
 
 qsizetype TPrintPageHead::StoredSize(const char* data, qsizetype available, QString* error) {
     if (!data || available < LegacySize)
@@ -50,7 +46,8 @@ qsizetype TPrintPageHead::StoredSize(const char* data, qsizetype available, QStr
     const bool legacy = LoadI16(data + OffOffsetFlagX) == 0 && LoadI16(data + OffOffsetFlagY) == 0;
     const qsizetype size = legacy ? LegacySize : FullSize;
     if (available < size)
-        return Refuse(error, QStringLiteral("print page: %1 bytes, fewer than its %2-byte head").arg(available).arg(size));
+        return Refuse(error,
+                      QStringLiteral("print page: %1 bytes, fewer than its %2-byte head").arg(available).arg(size));
     if (!legacy) {
         const auto header = static_cast<std::int32_t>(LoadU32(data + OffHeaderSize));
         if (header != FullSize)
@@ -95,7 +92,9 @@ std::unique_ptr<TPrintPage> TPrintPage::FromBytes(const QByteArray& bytes, QStri
     }
     if (at + blockSize != bytes.size()) {
         if (error)
-            *error = QStringLiteral("print page: %1 bytes, but its head and block make %2").arg(bytes.size()).arg(at + blockSize);
+            *error = QStringLiteral("print page: %1 bytes, but its head and block make %2")
+                         .arg(bytes.size())
+                         .arg(at + blockSize);
         return nullptr;
     }
     auto block = TPrintBlock::FromBytes(bytes.constData() + at, blockSize, error);

@@ -54,8 +54,7 @@ public:
     // the reason in error when too few bytes are there, a full head's HeaderSize is not
     // 314, or a scale, offset or paper size is not a finite number.
     static qsizetype StoredSize(const char* data, qsizetype available, QString* error = nullptr);
-    static std::unique_ptr<TPrintPageHead> FromBytes(const char* data, qsizetype available,
-                                                     QString* error = nullptr);
+    static std::unique_ptr<TPrintPageHead> FromBytes(const char* data, qsizetype available, QString* error = nullptr);
 
     bool IsLegacy() const { return Size() == LegacySize; }
 

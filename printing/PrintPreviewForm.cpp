@@ -13,7 +13,8 @@
 
 #include <exception>
 
-const QString PreviewNoteText = QStringLiteral(" 预览所显示的数据和打印出的数据会略有差异，如流水号...\r\n 调整位置请以打印机打印为准");
+const QString PreviewNoteText =
+    QStringLiteral(" 预览所显示的数据和打印出的数据会略有差异，如流水号...\r\n 调整位置请以打印机打印为准");
 
 namespace {
 
@@ -98,7 +99,8 @@ QImage PreviewPageImage(const TPrintPage& page, TStoredPageStatus* status, const
     const int width = page.Head().DesignWidthPx();
     const int height = page.Head().DesignHeightPx();
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || qint64(width) * height > kMaxPixels) {
-        Fail(status, TStoredPageError::BadPage, QStringLiteral("preview page: no drawable size (%1 x %2)").arg(width).arg(height));
+        Fail(status, TStoredPageError::BadPage,
+             QStringLiteral("preview page: no drawable size (%1 x %2)").arg(width).arg(height));
         return {};
     }
     auto block = CopyPrintBlock(&page.Block());

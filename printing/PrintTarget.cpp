@@ -10,9 +10,7 @@ TQPrinterTarget::~TQPrinterTarget() {
     if (painter_ && painter_->isActive()) AbortDoc();
 }
 
-void TQPrinterTarget::SetTitle(const QString& title) {
-    printer_.setDocName(title);
-}
+void TQPrinterTarget::SetTitle(const QString& title) { printer_.setDocName(title); }
 
 bool TQPrinterTarget::SetCustomPaperSize(int widthTenthsMm, int lengthTenthsMm) {
     if (widthTenthsMm < 1 || lengthTenthsMm < 1 || widthTenthsMm > 32767 || lengthTenthsMm > 32767) return false;

@@ -39,17 +39,11 @@ const QPaintDevice& DesignReferenceDevice() {
     return device;
 }
 
-int CmToPixelsX(const QPaintDevice* dc, double cm) {
-    return CmToDeviceUnits(dc, AxisHorizontal, cm);
-}
+int CmToPixelsX(const QPaintDevice* dc, double cm) { return CmToDeviceUnits(dc, AxisHorizontal, cm); }
 
-int CmToPixelsY(const QPaintDevice* dc, double cm) {
-    return CmToDeviceUnits(dc, AxisVertical, cm);
-}
+int CmToPixelsY(const QPaintDevice* dc, double cm) { return CmToDeviceUnits(dc, AxisVertical, cm); }
 
-int CmToDeviceUnits(const QPaintDevice* dc, int axis, double cm) {
-    return RoundToInt(Dpi(dc, axis) * cm / 2.54);
-}
+int CmToDeviceUnits(const QPaintDevice* dc, int axis, double cm) { return RoundToInt(Dpi(dc, axis) * cm / 2.54); }
 
 double DeviceUnitsToCm(const QPaintDevice* dc, int axis, double units) {
     const int dpi = Dpi(dc, axis);

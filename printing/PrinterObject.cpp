@@ -87,7 +87,8 @@ bool PrinterObject::beginDoc(PrintJobStatus* status) {
 bool PrinterObject::newPage() { return printing() && device_.newPage(); }
 
 PrintJobStatus PrinterObject::endDoc() {
-    if (!printing()) return PrintJobStatus::Failure(PrintJobError::DocumentFailed, QStringLiteral("没有打开的打印文档"));
+    if (!printing())
+        return PrintJobStatus::Failure(PrintJobError::DocumentFailed, QStringLiteral("没有打开的打印文档"));
     const bool drawn = painter_->end();
     painter_.reset();
     QByteArray pdf;

@@ -8,8 +8,8 @@
 // engine cannot encode comes back as a TRenderError::Barcode status, nothing drawn.
 #include "printing/RendererStatus.h"
 
-#include "elements/printitems/PrintItem.h"
 #include "elements/barcode/BarcodeHook.h"
+#include "elements/printitems/PrintItem.h"
 
 #include <QString>
 
@@ -18,8 +18,8 @@
 class QPainter;
 
 // canvas, the item's PlacedRect, the item, and the offsets added to its position.
-using TPrintItemDrawProc =
-    std::function<TItemStatus(QPainter& canvas, const TRect& itemRect, const TPrintItem& item, int xOffset, int yOffset)>;
+using TPrintItemDrawProc = std::function<TItemStatus(QPainter& canvas, const TRect& itemRect, const TPrintItem& item,
+                                                     int xOffset, int yOffset)>;
 
 extern TPrintItemDrawProc Barcode1DItemDrawer;
 extern TPrintItemDrawProc BitmapItemDrawer;
@@ -50,7 +50,6 @@ inline constexpr std::int32_t BitmapItemMinDataSize = 33104;
 // Kind 4 names its pixel rows by a memory address (payload offset 33084), which means
 // nothing in stored bytes and is never followed: a payload large enough to carry one
 // is reported as TRenderError::Unsupported and not drawn.
-TItemStatus DrawBitmapItem(QPainter& canvas, const TRect& itemRect, const TPrintItem& item, int xOffset,
-                           int yOffset);
+TItemStatus DrawBitmapItem(QPainter& canvas, const TRect& itemRect, const TPrintItem& item, int xOffset, int yOffset);
 // The error DrawBitmapItem would give, without a canvas.
 TItemStatus CheckBitmapItem(const TPrintItem& item);

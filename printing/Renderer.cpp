@@ -45,7 +45,11 @@ TItemStatus CheckFields(const TPrintItem& item, int xOffset, int yOffset) {
     if (!InRange(std::int64_t(r.Left) + xOffset) || !InRange(std::int64_t(r.Right) + xOffset) ||
         !InRange(std::int64_t(r.Top) + yOffset) || !InRange(std::int64_t(r.Bottom) + yOffset) ||
         !InRange(std::int64_t(r.Right) - r.Left) || !InRange(std::int64_t(r.Bottom) - r.Top))
-        return Bad(QStringLiteral("rectangle (%1, %2, %3, %4) out of range").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom));
+        return Bad(QStringLiteral("rectangle (%1, %2, %3, %4) out of range")
+                       .arg(r.Left)
+                       .arg(r.Top)
+                       .arg(r.Right)
+                       .arg(r.Bottom));
     const std::int32_t kind = item.Kind();
     if ((kind == pikText || kind == pikBarcode) && std::abs(std::int64_t(item.FontSize())) > MaxItemFontSize)
         return Bad(QStringLiteral("font size %1 out of range").arg(item.FontSize()));
@@ -61,8 +65,8 @@ TItemStatus DrawHooked(QPainter& painter, const TPrintItem& item, int xOffset, i
     return (*slot)(painter, item.PlacedRect(), item, xOffset, yOffset);
 }
 
-TItemStatus DrawItem(QPainter& painter, const TPrintItem& item, int xOffset, int yOffset,
-                     const TRenderOptions& options, TJpegImage& work, bool* drawn) {
+TItemStatus DrawItem(QPainter& painter, const TPrintItem& item, int xOffset, int yOffset, const TRenderOptions& options,
+                     TJpegImage& work, bool* drawn) {
     switch (item.Kind()) {
     case pikText: return DrawTextItem(painter, item, xOffset, yOffset, options);
     case pikPicture: return DrawPictureItem(painter, item, work, xOffset, yOffset);
@@ -91,17 +95,18 @@ TItemStatus CheckPrintItem(const TPrintItem& item, int xOffset, int yOffset) {
     case pikLine: {
         const std::optional<TPrintLineRecord> line = GetPrintItemLine(item);
         if (!line) return Bad(QStringLiteral("damaged line record"));
-        if (line->PenWidth > MaxItemPenWidth) return Bad(QStringLiteral("pen width %1 out of range").arg(line->PenWidth));
+        if (line->PenWidth > MaxItemPenWidth)
+            return Bad(QStringLiteral("pen width %1 out of range").arg(line->PenWidth));
         break;
     }
     case pikShape: {
         const std::optional<TPrintShapeRecord> shape = GetPrintItemShape(item);
         if (!shape) return Bad(QStringLiteral("damaged shape record"));
-        if (shape->PenWidth > MaxItemPenWidth) return Bad(QStringLiteral("pen width %1 out of range").arg(shape->PenWidth));
+        if (shape->PenWidth > MaxItemPenWidth)
+            return Bad(QStringLiteral("pen width %1 out of range").arg(shape->PenWidth));
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return {};
 }

@@ -38,5 +38,5 @@ TRenderStatus CheckPrintItems(std::span<const TPrintItem> items, TPrintLayer lay
 // sequence order; an item whose Skip flag is set is drawn in no layer. The painter's
 // state is restored afterwards. Kind 7 is drawn only through ExtraItemDrawer, and a
 // kind whose slot is empty is passed over silently.
-TRenderStatus RenderPrintItems(QPainter& painter, std::span<const TPrintItem> items, TPrintLayer layer,
-                               int xOffset = 0, int yOffset = 0, const TRenderOptions& options = {});
+TRenderStatus RenderPrintItems(QPainter& painter, std::span<const TPrintItem> items, TPrintLayer layer, int xOffset = 0,
+                               int yOffset = 0, const TRenderOptions& options = {});

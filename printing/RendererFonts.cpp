@@ -16,8 +16,8 @@
 namespace {
 
 struct FaceSubstitute {
-    const char* Names;        // '|'-separated, lower case
-    const char* Families;     // '|'-separated, in order of preference
+    const char* Names;     // '|'-separated, lower case
+    const char* Families;  // '|'-separated, in order of preference
     double AscentEm;
     double DescentEm;
 };
@@ -25,7 +25,8 @@ struct FaceSubstitute {
 // Cell metrics are those Windows reports for the face (ascent and descent of the text
 // cell over the em height).
 const FaceSubstitute kSubstitutes[] = {
-    {"宋体|simsun|新宋体|nsimsun|黑体|simhei|仿宋|fangsong|仿宋_gb2312|fangsong_gb2312|楷体|kaiti|楷体_gb2312|kaiti_gb2312",
+    {"宋体|simsun|新宋体|nsimsun|黑体|simhei|仿宋|fangsong|仿宋_gb2312|fangsong_gb2312|楷体|kaiti|楷体_gb2312|kaiti_"
+     "gb2312",
      "Noto Sans Mono CJK SC|Noto Sans CJK SC|Noto Serif CJK SC", 0.859, 0.141},
     {"微软雅黑|microsoft yahei", "Noto Sans CJK SC|Noto Sans Mono CJK SC", 1.058, 0.262},
     {"arial", "Liberation Sans|Arimo|Nimbus Sans|DejaVu Sans", 0.905, 0.212},

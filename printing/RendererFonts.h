@@ -19,9 +19,9 @@
 class QPainter;
 
 struct TFontChoice {
-    QStringList Families;     // installed families, in the order asked for
-    bool Substituted = false; // the named face is not installed
-    double AscentEm = 0;      // cell metrics of the named face, in em; 0: the font's own
+    QStringList Families;      // installed families, in the order asked for
+    bool Substituted = false;  // the named face is not installed
+    double AscentEm = 0;       // cell metrics of the named face, in em; 0: the font's own
     double DescentEm = 0;
 };
 

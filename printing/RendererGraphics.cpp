@@ -179,9 +179,9 @@ TItemStatus DrawShapeItem(QPainter& painter, const TPrintItem& item, int xOffset
         DrawItemLine(painter, pen, c, d);
         DrawItemLine(painter, pen, d, a);
     } else {
-        const Figure figure = (type == stRectangle || type == stSquare) ? Figure::Rectangle
+        const Figure figure = (type == stRectangle || type == stSquare)        ? Figure::Rectangle
                               : (type == stRoundRect || type == stRoundSquare) ? Figure::RoundRect
-                                                                                : Figure::Ellipse;
+                                                                               : Figure::Ellipse;
         DrawFigure(painter, pen, shape->FullFill, figure, x1, y1, x1 + w, y1 + h, double(m / 4));
     }
     painter.restore();

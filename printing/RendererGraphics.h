@@ -20,7 +20,7 @@ inline constexpr std::int32_t MaxItemPenWidth = 10000;
 // A pen as a record gives it.
 struct TItemPen {
     TPenStyle Style = psSolid;
-    int Width = 1;   // item units; 0 and 1 both draw one unit
+    int Width = 1;  // item units; 0 and 1 both draw one unit
     QColor Color = Qt::black;
 };
 

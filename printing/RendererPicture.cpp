@@ -66,7 +66,8 @@ TItemStatus DrawCachedPictureItem(QPainter& painter, const TPrintItem& item, TJp
     if (base64.trimmed().isEmpty()) return {};
     QString error;
     if (!LoadGraphicFromBase64(work, base64, &error))
-        return TItemStatus::Fail(TRenderError::BadPicture, QStringLiteral("cached picture %1 not drawn: %2").arg(*key, error));
+        return TItemStatus::Fail(TRenderError::BadPicture,
+                                 QStringLiteral("cached picture %1 not drawn: %2").arg(*key, error));
     DrawGraphicForItem(painter, item, work, xOffset, yOffset);
     return {};
 }

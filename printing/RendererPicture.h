@@ -18,8 +18,7 @@ bool LoadGraphicFromBase64(TJpegImage& graphic, const QString& text, QString* er
 
 // Draws the graphic into the item's rectangle moved by the offsets (Stretch set) or
 // at its own size from the rectangle's top-left corner.
-void DrawGraphicForItem(QPainter& painter, const TPrintItem& item, const TJpegImage& graphic, int xOffset,
-                        int yOffset);
+void DrawGraphicForItem(QPainter& painter, const TPrintItem& item, const TJpegImage& graphic, int xOffset, int yOffset);
 
 // work: the picture object shared by the items of one render call.
 TItemStatus DrawPictureItem(QPainter& painter, const TPrintItem& item, TJpegImage& work, int xOffset, int yOffset);

@@ -21,7 +21,10 @@ QString TRenderStatus::ErrorText() const {
         if (issue.ItemIndex < 0)
             lines << issue.Status.Message;
         else
-            lines << QStringLiteral("item %1 (kind %2): %3").arg(issue.ItemIndex).arg(issue.Kind).arg(issue.Status.Message);
+            lines << QStringLiteral("item %1 (kind %2): %3")
+                         .arg(issue.ItemIndex)
+                         .arg(issue.Kind)
+                         .arg(issue.Status.Message);
     }
     return lines.join(QLatin1Char('\n'));
 }

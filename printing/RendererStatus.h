@@ -12,13 +12,13 @@
 
 enum class TRenderError {
     None,
-    NoPainter,     // the painter is not active on a device
-    BadBlock,      // the print block disagrees with itself: nothing of it is drawn
-    BadItem,       // sizes, record or field values that cannot be drawn
-    BadPicture,    // a picture payload that is not a decodable JPEG
-    Barcode,       // the barcode engine could not encode the data
-    Unsupported,   // an item the renderer cannot draw from stored bytes
-    DrawFailed,    // a drawer or provider failed while drawing
+    NoPainter,    // the painter is not active on a device
+    BadBlock,     // the print block disagrees with itself: nothing of it is drawn
+    BadItem,      // sizes, record or field values that cannot be drawn
+    BadPicture,   // a picture payload that is not a decodable JPEG
+    Barcode,      // the barcode engine could not encode the data
+    Unsupported,  // an item the renderer cannot draw from stored bytes
+    DrawFailed,   // a drawer or provider failed while drawing
 };
 
 // Outcome of one item (also what a hook slot returns).
@@ -28,7 +28,9 @@ struct TItemStatus {
     TBarcodeError BarcodeError = TBarcodeError::None;  // with TRenderError::Barcode
 
     bool Ok() const { return Error == TRenderError::None; }
-    static TItemStatus Fail(TRenderError error, const QString& message) { return {error, message, TBarcodeError::None}; }
+    static TItemStatus Fail(TRenderError error, const QString& message) {
+        return {error, message, TBarcodeError::None};
+    }
     static TItemStatus FromBarcode(const TBarcodeStatus& status);
 };
 

@@ -47,8 +47,8 @@ void DrawJustified(QPainter& painter, const TPrintItem& item, const TItemTextFon
 
 }  // namespace
 
-void DrawTextItemLine(QPainter& painter, const TPrintItem& item, const TItemTextFont& font, double angleDegrees,
-                      int x, int y, const QString& line, const QString& highlightWord) {
+void DrawTextItemLine(QPainter& painter, const TPrintItem& item, const TItemTextFont& font, double angleDegrees, int x,
+                      int y, const QString& line, const QString& highlightWord) {
     switch (item.TextMode()) {
     case 0: {
         const qsizetype p = (item.Highlight() && !highlightWord.isEmpty()) ? line.indexOf(highlightWord) : -1;
@@ -69,8 +69,7 @@ void DrawTextItemLine(QPainter& painter, const TPrintItem& item, const TItemText
         else
             DrawPlain(painter, font, angleDegrees, x, y, line);
         break;
-    default:
-        break;  // unknown modes draw nothing
+    default: break;  // unknown modes draw nothing
     }
 }
 

@@ -21,8 +21,8 @@ TItemStatus DrawTextItem(QPainter& painter, const TPrintItem& item, int xOffset,
 // (x, y), turned by angleDegrees (counter-clockwise on the page) about that corner.
 // 0 plain (the highlight word, when the item asks for it and the line holds it, gets a
 // red box behind it); 1 justified over the item's width; any other mode draws nothing.
-void DrawTextItemLine(QPainter& painter, const TPrintItem& item, const TItemTextFont& font, double angleDegrees,
-                      int x, int y, const QString& line, const QString& highlightWord);
+void DrawTextItemLine(QPainter& painter, const TPrintItem& item, const TItemTextFont& font, double angleDegrees, int x,
+                      int y, const QString& line, const QString& highlightWord);
 
 // Breaks text into lines: characters are appended one by one and a line is complete as
 // soon as its width in reference pixels reaches limit; the rest is kept (untrimmed)

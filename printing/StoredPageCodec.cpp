@@ -17,9 +17,7 @@ bool SetStatus(TStoredPageStatus* status, TStoredPageError error, const QString&
     return error == TStoredPageError::None;
 }
 
-bool IsBlank(char c) {
-    return c == '\r' || c == '\n' || c == ' ' || c == '\t';
-}
+bool IsBlank(char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\t'; }
 
 bool IsBase64Char(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
@@ -92,7 +90,8 @@ bool InflateBuffer(const QByteArray& input, qsizetype limit, QByteArray& output,
     z_stream zs{};
     // 15 + 32: zlib or gzip, told by the stream's own header.
     if (inflateInit2(&zs, 15 + 32) != Z_OK)
-        return SetStatus(status, TStoredPageError::BadCompressedData, QStringLiteral("compressed page: zlib failed to start"));
+        return SetStatus(status, TStoredPageError::BadCompressedData,
+                         QStringLiteral("compressed page: zlib failed to start"));
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
     qsizetype inLeft = input.size();
 
@@ -103,7 +102,8 @@ bool InflateBuffer(const QByteArray& input, qsizetype limit, QByteArray& output,
         if (produced > limit) break;
         if (produced == out.size()) {
             // Grow geometrically, never past one byte beyond the limit.
-            const qsizetype want = std::min<qsizetype>(std::max<qsizetype>(out.size() * 2, input.size() * 4 + 1024), limit + 1);
+            const qsizetype want =
+                std::min<qsizetype>(std::max<qsizetype>(out.size() * 2, input.size() * 4 + 1024), limit + 1);
             if (want <= out.size()) break;
             out.resize(want);
         }
@@ -136,7 +136,8 @@ bool InflateBuffer(const QByteArray& input, qsizetype limit, QByteArray& output,
                          QStringLiteral("compressed page: %1 bytes follow the end of the stream").arg(trailing));
     out.resize(produced);
     output = std::move(out);
-    if (output.isEmpty()) return SetStatus(status, TStoredPageError::NoData, QStringLiteral("compressed page: no data"));
+    if (output.isEmpty())
+        return SetStatus(status, TStoredPageError::NoData, QStringLiteral("compressed page: no data"));
     return SetStatus(status, TStoredPageError::None, {});
 }
 
@@ -176,9 +177,9 @@ QByteArray EncodeStoredPage(const TPrintPage& page, bool compress, QString* erro
     if (!compress) return Base64EncodeBytes(bytes);
     uLongf size = compressBound(static_cast<uLong>(bytes.size()));
     QByteArray packed(static_cast<qsizetype>(size), Qt::Uninitialized);
-    const int rc = compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-                             reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uLong>(bytes.size()),
-                             Z_BEST_COMPRESSION);
+    const int rc =
+        compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.constData()),
+                  static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION);
     if (rc != Z_OK) {
         if (error) *error = QStringLiteral("stored page: zlib compression failed (%1)").arg(rc);
         return {};

@@ -41,15 +41,12 @@ QByteArray Base64ToBuffer(const QString& text, QString* error = nullptr);
 // The bytes of a zlib stream (a gzip stream is taken as well) that must end exactly at
 // the end of input. False with status set when the stream is damaged, cut short, runs
 // on, or would give more than limit bytes.
-bool InflateBuffer(const QByteArray& input, qsizetype limit, QByteArray& output,
-                   TStoredPageStatus* status = nullptr);
+bool InflateBuffer(const QByteArray& input, qsizetype limit, QByteArray& output, TStoredPageStatus* status = nullptr);
 
 // The page of a stored row. nullptr with status set when any step refuses.
-std::unique_ptr<TPrintPage> DecodeStoredPage(bool isGZip, const QString& data,
-                                             TStoredPageStatus* status = nullptr,
+std::unique_ptr<TPrintPage> DecodeStoredPage(bool isGZip, const QString& data, TStoredPageStatus* status = nullptr,
                                              qsizetype limit = MaxStoredPageSize);
-std::unique_ptr<TPrintPage> DecodeStoredPage(bool isGZip, const QByteArray& data,
-                                             TStoredPageStatus* status = nullptr,
+std::unique_ptr<TPrintPage> DecodeStoredPage(bool isGZip, const QByteArray& data, TStoredPageStatus* status = nullptr,
                                              qsizetype limit = MaxStoredPageSize);
 
 // The row text of a page: its bytes compressed at zlib's best level (9) when compress

@@ -58,9 +58,10 @@ bool PrintStoredPage(bool isGZip, const QString& data, const QString& title, TPr
         const int length = TruncTenths(head.PaperHeightMm());
         // A page stored without its paper keeps the printer's.
         if (width > 0 && length > 0 && !printer.SetCustomPaperSize(width, length))
-            WriteErrorLog(QStringLiteral("PrintStoredPage: the printer refused the paper %1 x %2 (tenths of a millimetre)")
-                              .arg(width)
-                              .arg(length));
+            WriteErrorLog(
+                QStringLiteral("PrintStoredPage: the printer refused the paper %1 x %2 (tenths of a millimetre)")
+                    .arg(width)
+                    .arg(length));
     }
 
     QString error;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev python3
+  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev python3
   # Qt 6 (widgets, print support, SQL with the Firebird driver)
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libqt6svg6
   # Firebird 3, embedded engine, client library, headers and isql-fb/gbak

@@ -49,9 +49,7 @@ std::vector<TextPiece> TextPieces(const TBarcodeEncoding& enc, int codeType, con
         pieces.push_back({part(0, 6), 3 * m, 3 * m, 44 * m});
         if (t.size() > 6) pieces.push_back({part(6, 1), w + 1 * m, w + 1 * m, w + 8 * m});
         break;
-    default:
-        pieces.push_back({t, std::trunc((w - fm.horizontalAdvance(t)) / 2), 0, w});
-        break;
+    default: pieces.push_back({t, std::trunc((w - fm.horizontalAdvance(t)) / 2), 0, w}); break;
     }
     return pieces;
 }
@@ -87,22 +85,22 @@ QColor BarcodeColor(int32_t color) {
     const bool haveApp = QGuiApplication::instance() != nullptr;
     const QPalette palette = haveApp ? QGuiApplication::palette() : QPalette();
     switch (color & 0xFF) {
-    case 5: return haveApp ? palette.color(QPalette::Base) : QColor(Qt::white);       // window
-    case 13: return palette.color(QPalette::Highlight);                              // highlight
-    case 14: return palette.color(QPalette::HighlightedText);                        // highlight text
+    case 5: return haveApp ? palette.color(QPalette::Base) : QColor(Qt::white);         // window
+    case 13: return palette.color(QPalette::Highlight);                                 // highlight
+    case 14: return palette.color(QPalette::HighlightedText);                           // highlight text
     case 15: return haveApp ? palette.color(QPalette::Button) : QColor(240, 240, 240);  // button face
-    case 18: return palette.color(QPalette::ButtonText);                             // button text
+    case 18: return palette.color(QPalette::ButtonText);                                // button text
     default: return haveApp ? palette.color(QPalette::WindowText) : QColor(Qt::black);
     }
 }
 
-TBarcodeStatus PaintBarcode(QPainter& painter, const QRect& rect, const TBarcodeEncoding& enc,
-                            const TBarcodeLook& look, bool showText, int* dataHeight, const QString& className) {
+TBarcodeStatus PaintBarcode(QPainter& painter, const QRect& rect, const TBarcodeEncoding& enc, const TBarcodeLook& look,
+                            bool showText, int* dataHeight, const QString& className) {
     const int turn = QuarterTurn(look.Angle);
     if (turn < 0)
-        return TBarcodeStatus::Fail(TBarcodeError::BadAngle,
-                                    className + QStringLiteral(": 条码角度只能是 0、90、180 或 270 度，不能是 %1")
-                                                    .arg(look.Angle));
+        return TBarcodeStatus::Fail(
+            TBarcodeError::BadAngle,
+            className + QStringLiteral(": 条码角度只能是 0、90、180 或 270 度，不能是 %1").arg(look.Angle));
     const int64_t right = int64_t(rect.left()) + rect.width();
     const int64_t bottom = int64_t(rect.top()) + rect.height();
     if (rect.width() <= 0 || rect.height() <= 0 || right <= 0 || bottom <= 0 || enc.DataWidth <= 0) return {};

@@ -30,8 +30,8 @@ int HumanTextHeight(int fontPointSize);
 // Draws enc into rect. Nothing is drawn into a rectangle without positive width and
 // height, or one whose right or bottom edge is not greater than 0. dataHeight (may be
 // null) receives the bar height in drawing units. The painter's state is restored.
-TBarcodeStatus PaintBarcode(QPainter& painter, const QRect& rect, const TBarcodeEncoding& enc,
-                            const TBarcodeLook& look, bool showText, int* dataHeight = nullptr,
+TBarcodeStatus PaintBarcode(QPainter& painter, const QRect& rect, const TBarcodeEncoding& enc, const TBarcodeLook& look,
+                            bool showText, int* dataHeight = nullptr,
                             const QString& className = QStringLiteral("TKivoBarcode"));
 
 // 0x00BBGGRR (negative: a system colour) as a QColor.

@@ -79,10 +79,9 @@ private:
                     Prefix() + QStringLiteral("%1 条码不能编码字符%2").arg(TypeName(), CharName(cp)));
     }
     bool TooLong(int most) {
-        return Fail(TBarcodeError::TooLong, Prefix() + QStringLiteral("%1 条码最多 %2 位数字，现有 %3 位")
-                                                           .arg(TypeName())
-                                                           .arg(most)
-                                                           .arg(t_.size()));
+        return Fail(
+            TBarcodeError::TooLong,
+            Prefix() + QStringLiteral("%1 条码最多 %2 位数字，现有 %3 位").arg(TypeName()).arg(most).arg(t_.size()));
     }
 
     // --- output helpers
@@ -293,7 +292,7 @@ bool Encoder::Code128() {
     const bool ean = type_ == bcCodeEAN128A || type_ == bcCodeEAN128B || type_ == bcCodeEAN128C;
     const char set = (type_ == bcCode128A || type_ == bcCodeEAN128A)   ? 'A'
                      : (type_ == bcCode128B || type_ == bcCodeEAN128B) ? 'B'
-                                                                        : 'C';
+                                                                       : 'C';
     const int start = set == 'A' ? bt::kCode128StartA : set == 'B' ? bt::kCode128StartB : bt::kCode128StartC;
     const std::array<std::string, 107>& symbols = Code128Patterns();
     p_.reserve(p_.size() + 6 * (t_.size() + 4) + 1);
@@ -338,8 +337,7 @@ bool Encoder::Code128() {
         } else if (set == 'C') {
             if (!IsDigit(t_[i])) return BadChar(static_cast<unsigned char>(t_[i]));
             if (i + 1 >= t_.size() || !IsDigit(t_[i + 1])) {
-                if (i + 1 < t_.size() && !MarkerAt(t_, i + 1))
-                    return BadChar(static_cast<unsigned char>(t_[i + 1]));
+                if (i + 1 < t_.size() && !MarkerAt(t_, i + 1)) return BadChar(static_cast<unsigned char>(t_[i + 1]));
                 return Fail(TBarcodeError::BadFnc1Position,
                             Prefix() + QStringLiteral("%1 条码中“&FNC1;”之间的数字必须是偶数个").arg(TypeName()));
             }
@@ -618,15 +616,9 @@ std::string ExpandUpcE(std::string_view six, char numberSystem) {
         a.append(six.substr(0, 2)).push_back(last);
         a.append("0000").append(six.substr(2, 3));
         break;
-    case '3':
-        a.append(six.substr(0, 3)).append("00000").append(six.substr(3, 2));
-        break;
-    case '4':
-        a.append(six.substr(0, 4)).append("00000").push_back(six[4]);
-        break;
-    default:
-        a.append(six.substr(0, 5)).append("0000").push_back(last);
-        break;
+    case '3': a.append(six.substr(0, 3)).append("00000").append(six.substr(3, 2)); break;
+    case '4': a.append(six.substr(0, 4)).append("00000").push_back(six[4]); break;
+    default: a.append(six.substr(0, 5)).append("0000").push_back(last); break;
     }
     return a;
 }

@@ -23,10 +23,10 @@ struct TBarcodeModules {
 };
 
 struct TBarcodeEncoding {
-    std::string Pattern;     // in the alphabet above
-    QString ShownText;       // the human-readable line ("&FNC1;" markers removed)
+    std::string Pattern;  // in the alphabet above
+    QString ShownText;    // the human-readable line ("&FNC1;" markers removed)
     TBarcodeModules Modules;
-    int DataWidth = 0;       // sum of the element widths, in drawing units
+    int DataWidth = 0;  // sum of the element widths, in drawing units
 };
 
 // Module widths for the settings: Ratio clamped per type (2.25..3 for matrix 2 of 5,

@@ -10,11 +10,11 @@
 class QPainter;
 
 struct TBarcodeItemParams {
-    int BarcodeType = 14;     // ordinal; values outside 0..22 keep EAN-13
+    int BarcodeType = 14;  // ordinal; values outside 0..22 keep EAN-13
     bool Checksum = false;
-    int ChecksumMethod = 1;   // 0 none, 1 Modulo 10, others Modulo 10
-    int Angle = 0;            // tenths of a degree; div 900: 0..3 quarter turns, others 0
-    int FontSize = 9;         // points, of the human-readable text
+    int ChecksumMethod = 1;  // 0 none, 1 Modulo 10, others Modulo 10
+    int Angle = 0;           // tenths of a degree; div 900: 0..3 quarter turns, others 0
+    int FontSize = 9;        // points, of the human-readable text
     bool HideText = false;
 };
 

@@ -6,13 +6,13 @@
 
 enum class TBarcodeError {
     None,
-    NotDigits,        // designer: a digits-only type got another character
-    BadCodeType,      // ordinal outside 0..22
-    BadCharacter,     // a character the symbology cannot encode
-    TooLong,          // more digits than a fixed layout holds
+    NotDigits,          // designer: a digits-only type got another character
+    BadCodeType,        // ordinal outside 0..22
+    BadCharacter,       // a character the symbology cannot encode
+    TooLong,            // more digits than a fixed layout holds
     BadCheckDigitData,  // a check digit asked of a text that is not all digits
-    BadFnc1Position,  // a set-C "&FNC1;" marker that would split a digit pair
-    BadAngle,         // an angle that is not a quarter turn
+    BadFnc1Position,    // a set-C "&FNC1;" marker that would split a digit pair
+    BadAngle,           // an angle that is not a quarter turn
 };
 
 struct TBarcodeStatus {

@@ -3,11 +3,10 @@
 namespace {
 
 const char* const kTypeNames[KivoBarcodeTypeCount] = {
-    "2_5_interleaved", "2_5_industrial", "2_5_matrix", "Code39",    "Code39 Extended",
-    "Code128A",        "Code128B",       "Code128C",   "Code93",    "Code93 Extended",
-    "MSI",             "PostNet",        "Codebar",    "EAN8",      "EAN13",
-    "UPC_A",           "UPC_E0",         "UPC_E1",     "UPC Supp2", "UPC Supp5",
-    "EAN128A",         "EAN128B",        "EAN128C",
+    "2_5_interleaved", "2_5_industrial", "2_5_matrix",      "Code39", "Code39 Extended", "Code128A",  "Code128B",
+    "Code128C",        "Code93",         "Code93 Extended", "MSI",    "PostNet",         "Codebar",   "EAN8",
+    "EAN13",           "UPC_A",          "UPC_E0",          "UPC_E1", "UPC Supp2",       "UPC Supp5", "EAN128A",
+    "EAN128B",         "EAN128C",
 };
 
 }  // namespace
@@ -32,10 +31,8 @@ bool BarcodeTypeIsDigitsOnly(int type) {
     case bcCodeUPC_E1:
     case bcCodeUPC_Supp2:
     case bcCodeUPC_Supp5:
-    case bcCodeEAN128C:
-        return true;
-    default:
-        return false;
+    case bcCodeEAN128C: return true;
+    default: return false;
     }
 }
 
@@ -55,10 +52,8 @@ bool BarcodeTypeIsModuleCoded(int type) {
     case bcCodeUPC_Supp5:
     case bcCodeEAN128A:
     case bcCodeEAN128B:
-    case bcCodeEAN128C:
-        return true;
-    default:
-        return false;
+    case bcCodeEAN128C: return true;
+    default: return false;
     }
 }
 

@@ -17,9 +17,9 @@
 // links reach properties such as Hint, ShowHint, Checked or Text by name. Each
 // concrete control class answers its own TClassInfo, derived from
 // TKivoElementCore::StaticClassType(), whose class name is the element's class name.
-#include "elements/reflection/ClassInfo.h"
 #include "elements/base/ElementRegistry.h"
 #include "elements/faces/KivoInterface.h"
+#include "elements/reflection/ClassInfo.h"
 
 #include <QString>
 #include <QWidget>

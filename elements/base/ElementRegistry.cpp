@@ -13,9 +13,7 @@ namespace {
 
 constexpr int kBindToDataSource = 2;
 
-IKIVOElment* ElementAt(const TElementList& list, int index) {
-    return queryFace<IKIVOElment>(list.Item(index));
-}
+IKIVOElment* ElementAt(const TElementList& list, int index) { return queryFace<IKIVOElment>(list.Item(index)); }
 
 IKIVODataBind* BindOf(IKIVOElment* element) {
     return element ? queryFace<IKIVODataBind>(element->GetDesign()) : nullptr;
@@ -234,8 +232,7 @@ void FillBoundElementsFromRow(const TBoundRow& row, const QString& sourceName) {
     if (!row.IsOpen()) return;
     ForEachBoundElement([&](QWidget* control, IKIVOElment*, IKIVODataBind* bind) {
         for (int f = 0; f < row.FieldCount(); ++f) {
-            if (row.FieldName(f).trimmed().compare(bind->GetBindField().trimmed(), Qt::CaseInsensitive) != 0)
-                continue;
+            if (row.FieldName(f).trimmed().compare(bind->GetBindField().trimmed(), Qt::CaseInsensitive) != 0) continue;
             bind->SetBindValue(row.FieldText(f));
             auto* object = dynamic_cast<TPersistent*>(control);
             if (!object) continue;

@@ -52,26 +52,25 @@ TRect ElementPageRect(const QWidget* control, bool noRotate, int dx, int dy) {
     IKIVOFontDesign* font = element ? queryFace<IKIVOFontDesign>(element->GetDesign()) : nullptr;
     if (!font) return r;
     switch (font->GetFontExtStyle() / 900) {
-        case 1:
-            r.Left = top + dy;
-            r.Top = page->width() - left - width;
-            r.Right = top + height + dy;
-            r.Bottom = r.Top + width;
-            break;
-        case 2:
-            r.Left = left;
-            r.Top = page->height() - top - height;
-            r.Right = left + width;
-            r.Bottom = r.Top + height;
-            break;
-        case 3:
-            r.Left = page->height() - top - height;
-            r.Top = left;
-            r.Right = r.Left + height;
-            r.Bottom = r.Top + width;
-            break;
-        default:
-            break;
+    case 1:
+        r.Left = top + dy;
+        r.Top = page->width() - left - width;
+        r.Right = top + height + dy;
+        r.Bottom = r.Top + width;
+        break;
+    case 2:
+        r.Left = left;
+        r.Top = page->height() - top - height;
+        r.Right = left + width;
+        r.Bottom = r.Top + height;
+        break;
+    case 3:
+        r.Left = page->height() - top - height;
+        r.Top = left;
+        r.Right = r.Left + height;
+        r.Bottom = r.Top + width;
+        break;
+    default: break;
     }
     return r;
 }
@@ -110,10 +109,9 @@ QString ElementCaption(const QString& kindCaption, const QWidget* control) {
 
 const QStringList& EnglishMonthNames() {
     static const QStringList names = {
-        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December"),
+        QStringLiteral("January"),   QStringLiteral("February"), QStringLiteral("March"),    QStringLiteral("April"),
+        QStringLiteral("May"),       QStringLiteral("June"),     QStringLiteral("July"),     QStringLiteral("August"),
+        QStringLiteral("September"), QStringLiteral("October"),  QStringLiteral("November"), QStringLiteral("December"),
     };
     return names;
 }

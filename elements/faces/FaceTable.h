@@ -92,26 +92,26 @@ template <class T>
 bool AnswersFace(T* object, TKivoFace face) {
     if (!object) return false;
     switch (face) {
-        case TKivoFace::Element: return queryFace<IKIVOElment>(object) != nullptr;
-        case TKivoFace::Design: return queryFace<IKIVODesign>(object) != nullptr;
-        case TKivoFace::TextDesign: return queryFace<IKIVOTextDesign>(object) != nullptr;
-        case TKivoFace::FontDesign: return queryFace<IKIVOFontDesign>(object) != nullptr;
-        case TKivoFace::PrintData: return queryFace<IKIVOPrintData>(object) != nullptr;
-        case TKivoFace::DataBind: return queryFace<IKIVODataBind>(object) != nullptr;
-        case TKivoFace::DBStore: return queryFace<IKIVODBStore>(object) != nullptr;
-        case TKivoFace::RunData: return queryFace<IKIVORunData>(object) != nullptr;
-        case TKivoFace::Event: return queryFace<IKIVOEvent>(object) != nullptr;
-        case TKivoFace::SerialDesign: return queryFace<IKIVOSerialDesign>(object) != nullptr;
-        case TKivoFace::SerialRunSetting: return queryFace<IKivoSerialRunSetting>(object) != nullptr;
-        case TKivoFace::AutoValue: return queryFace<IKivoAutoValue>(object) != nullptr;
-        case TKivoFace::QueryPrintInfo: return queryFace<IKivoQueryPrintInfo>(object) != nullptr;
-        case TKivoFace::Barcode1DDesign: return queryFace<IKivo1dBarCodeDesign>(object) != nullptr;
-        case TKivoFace::LineDesign: return queryFace<IKivoLineDesign>(object) != nullptr;
-        case TKivoFace::ShapeDesign: return queryFace<IKivoShapeDesign>(object) != nullptr;
-        case TKivoFace::ImageDesign: return queryFace<IKivoImageDesign>(object) != nullptr;
-        case TKivoFace::SerialDataBind: return queryFace<IKIVOSerialDataBind>(object) != nullptr;
-        case TKivoFace::ExprFloatValue: return queryFace<IKIVOExprFloatValue>(object) != nullptr;
-        case TKivoFace::BakcGroundColor: return queryFace<IKIVOBakcGroundColor>(object) != nullptr;
+    case TKivoFace::Element: return queryFace<IKIVOElment>(object) != nullptr;
+    case TKivoFace::Design: return queryFace<IKIVODesign>(object) != nullptr;
+    case TKivoFace::TextDesign: return queryFace<IKIVOTextDesign>(object) != nullptr;
+    case TKivoFace::FontDesign: return queryFace<IKIVOFontDesign>(object) != nullptr;
+    case TKivoFace::PrintData: return queryFace<IKIVOPrintData>(object) != nullptr;
+    case TKivoFace::DataBind: return queryFace<IKIVODataBind>(object) != nullptr;
+    case TKivoFace::DBStore: return queryFace<IKIVODBStore>(object) != nullptr;
+    case TKivoFace::RunData: return queryFace<IKIVORunData>(object) != nullptr;
+    case TKivoFace::Event: return queryFace<IKIVOEvent>(object) != nullptr;
+    case TKivoFace::SerialDesign: return queryFace<IKIVOSerialDesign>(object) != nullptr;
+    case TKivoFace::SerialRunSetting: return queryFace<IKivoSerialRunSetting>(object) != nullptr;
+    case TKivoFace::AutoValue: return queryFace<IKivoAutoValue>(object) != nullptr;
+    case TKivoFace::QueryPrintInfo: return queryFace<IKivoQueryPrintInfo>(object) != nullptr;
+    case TKivoFace::Barcode1DDesign: return queryFace<IKivo1dBarCodeDesign>(object) != nullptr;
+    case TKivoFace::LineDesign: return queryFace<IKivoLineDesign>(object) != nullptr;
+    case TKivoFace::ShapeDesign: return queryFace<IKivoShapeDesign>(object) != nullptr;
+    case TKivoFace::ImageDesign: return queryFace<IKivoImageDesign>(object) != nullptr;
+    case TKivoFace::SerialDataBind: return queryFace<IKIVOSerialDataBind>(object) != nullptr;
+    case TKivoFace::ExprFloatValue: return queryFace<IKIVOExprFloatValue>(object) != nullptr;
+    case TKivoFace::BakcGroundColor: return queryFace<IKIVOBakcGroundColor>(object) != nullptr;
     }
     return false;
 }

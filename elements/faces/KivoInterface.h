@@ -58,7 +58,8 @@ inline constexpr char IID_IKIVOExprFloatValue[] = "{A08E5CAE-DB9F-4955-8CF3-242A
 inline constexpr char IID_IKIVOBakcGroundColor[] = "{B6A74178-6F8E-4118-B0A6-56CEA5F7CD5F}";
 inline constexpr char IID_Unanswered1[] = "{860A505C-CDF1-4DEF-B7C4-C6C95C358BED}";
 inline constexpr char IID_Unanswered2[] = "{489E9809-0BF4-4C13-942A-FA61A7B55199}";
-inline constexpr char IID_IKIVOGoodsLine[] = "{917D9122-1959-465E-9D86-16892841EE9E}";  // goods-line number; no element has it
+inline constexpr char IID_IKIVOGoodsLine[] =
+    "{917D9122-1959-465E-9D86-16892841EE9E}";  // goods-line number; no element has it
 inline constexpr char IID_Unanswered4[] = "{375D7457-45E5-4B1D-A531-4B9C9E5A07CC}";
 inline constexpr char IID_Unanswered5[] = "{29CABC68-F7F4-4A69-B97C-340DCFE9E977}";
 inline constexpr char IID_Unanswered6[] = "{0EA38F77-39DD-42EC-AFD7-BD06B1295822}";

@@ -127,7 +127,10 @@ QByteArray EncodeJpeg(const QImage& image, int quality, QString* error) {
     unsigned long outSize = 0;
     char message[JMSG_LENGTH_MAX] = {0};
     const bool ok = CompressRows(rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()),
-                                 quality < 1 ? 1 : quality > 100 ? 100 : quality, &out, &outSize, message);
+                                 quality < 1     ? 1
+                                 : quality > 100 ? 100
+                                                 : quality,
+                                 &out, &outSize, message);
     QByteArray bytes;
     if (ok && out) bytes = QByteArray(reinterpret_cast<const char*>(out), static_cast<qsizetype>(outSize));
     std::free(out);

@@ -33,8 +33,7 @@ void Base64ToGraphic(TJpegImage* graphic, const QString& text) {
     const QByteArray bytes = Base64TextToMemory(text);
     if (bytes.size() < 8) return;
     QString error;
-    if (!graphic->LoadFromBytes(bytes, &error))
-        WriteErrorLog(QStringLiteral("Base64 图片无法读取：%1").arg(error));
+    if (!graphic->LoadFromBytes(bytes, &error)) WriteErrorLog(QStringLiteral("Base64 图片无法读取：%1").arg(error));
 }
 
 QString MemoryToBase64Text(const void* data, qsizetype size) {

@@ -35,14 +35,14 @@
 #include <memory>
 
 // Item kinds.
-inline constexpr std::int32_t pikText = 0;            // UTF-16 text
-inline constexpr std::int32_t pikPicture = 1;         // Base64 JPEG text as UTF-16
-inline constexpr std::int32_t pikCachedPicture = 2;   // key of a cached page picture
-inline constexpr std::int32_t pikBarcode = 3;         // ANSI barcode data
-inline constexpr std::int32_t pikBitmap = 4;          // hook payload, memory only
-inline constexpr std::int32_t pikLine = 5;            // line record
-inline constexpr std::int32_t pikShape = 6;           // shape record
-inline constexpr std::int32_t pikExtra = 7;           // drawn by the extra hook only
+inline constexpr std::int32_t pikText = 0;           // UTF-16 text
+inline constexpr std::int32_t pikPicture = 1;        // Base64 JPEG text as UTF-16
+inline constexpr std::int32_t pikCachedPicture = 2;  // key of a cached page picture
+inline constexpr std::int32_t pikBarcode = 3;        // ANSI barcode data
+inline constexpr std::int32_t pikBitmap = 4;         // hook payload, memory only
+inline constexpr std::int32_t pikLine = 5;           // line record
+inline constexpr std::int32_t pikShape = 6;          // shape record
+inline constexpr std::int32_t pikExtra = 7;          // drawn by the extra hook only
 
 class TPrintItem : public TByteRecord {
 public:

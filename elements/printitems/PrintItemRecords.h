@@ -11,8 +11,8 @@
 //   21 int32 penColor | 25 byte FullFill
 // Cached-picture key (kind 2, 51 bytes; item of 264): a short string of up to 50
 //   ANSI characters, the lower-case MD5 key of the page picture's Base64 text.
-#include "elements/values/ColorValue.h"
 #include "elements/printitems/PrintItem.h"
+#include "elements/values/ColorValue.h"
 
 #include <QString>
 
@@ -33,8 +33,8 @@ struct TPrintLineRecord {
 struct TPrintShapeRecord {
     static constexpr qsizetype RecordSize = 26;
     static constexpr std::int16_t RecordKind = 2;
-    std::int32_t PenStyle = 0;  // pen style code 0..8
-    std::int32_t ShapeType = 0; // shape code (ShapeTypeOfCode)
+    std::int32_t PenStyle = 0;   // pen style code 0..8
+    std::int32_t ShapeType = 0;  // shape code (ShapeTypeOfCode)
     bool AntiAliasing = false;
     std::int32_t PenWidth = 0;
     TColor PenColor = 0;

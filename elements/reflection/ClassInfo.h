@@ -70,8 +70,7 @@ class TClassInfo {
 public:
     // ownProps in declaration order. A property named like one of an ancestor (letter
     // case ignored) redeclares it: it takes the ancestor's place in the list.
-    TClassInfo(const char* className, const char* unitName, const TClassInfo* parent,
-               std::vector<TPropInfo> ownProps);
+    TClassInfo(const char* className, const char* unitName, const TClassInfo* parent, std::vector<TPropInfo> ownProps);
     TClassInfo(const TClassInfo&) = delete;
     TClassInfo& operator=(const TClassInfo&) = delete;
 

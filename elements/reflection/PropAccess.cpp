@@ -43,21 +43,19 @@ std::optional<std::int64_t> GetOrdProp(const TPersistent& object, const TPropInf
 bool SetOrdProp(TPersistent& object, const TPropInfo& prop, std::int64_t value) {
     const TTypeInfo& t = prop.PropType();
     switch (t.Kind()) {
-        case TTypeKind::tkInteger:
-        case TTypeKind::tkChar:
-        case TTypeKind::tkWChar:
-            return prop.Set(object, QVariant::fromValue(static_cast<qint64>(t.NarrowOrdinal(value))));
-        case TTypeKind::tkEnumeration:
-            if (value < t.MinValue() || value > t.MaxValue()) return false;
-            return prop.Set(object, QVariant::fromValue(static_cast<qint64>(value)));
-        case TTypeKind::tkSet: {
-            const std::int64_t bits = t.CompType() ? t.CompType()->MaxValue() + 1 : 0;
-            const auto mask = static_cast<std::uint64_t>(value);
-            if (bits < 64 && (mask >> bits) != 0) return false;
-            return prop.Set(object, QVariant::fromValue(mask));
-        }
-        default:
-            return false;
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkChar:
+    case TTypeKind::tkWChar: return prop.Set(object, QVariant::fromValue(static_cast<qint64>(t.NarrowOrdinal(value))));
+    case TTypeKind::tkEnumeration:
+        if (value < t.MinValue() || value > t.MaxValue()) return false;
+        return prop.Set(object, QVariant::fromValue(static_cast<qint64>(value)));
+    case TTypeKind::tkSet: {
+        const std::int64_t bits = t.CompType() ? t.CompType()->MaxValue() + 1 : 0;
+        const auto mask = static_cast<std::uint64_t>(value);
+        if (bits < 64 && (mask >> bits) != 0) return false;
+        return prop.Set(object, QVariant::fromValue(mask));
+    }
+    default: return false;
     }
 }
 

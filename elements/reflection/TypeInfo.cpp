@@ -7,8 +7,8 @@
 TTypeInfo::TTypeInfo(const QString& name, const QString& unit, TTypeKind kind)
     : name_(name), unit_(unit), kind_(kind) {}
 
-TTypeInfo TTypeInfo::Integer(const char* name, const char* unit, TOrdType ord, std::int64_t min,
-                             std::int64_t max, QList<TIdentMapEntry> identMap) {
+TTypeInfo TTypeInfo::Integer(const char* name, const char* unit, TOrdType ord, std::int64_t min, std::int64_t max,
+                             QList<TIdentMapEntry> identMap) {
     TTypeInfo t(QString::fromLatin1(name), QString::fromLatin1(unit), TTypeKind::tkInteger);
     t.ordType_ = ord;
     t.min_ = min;
@@ -25,8 +25,7 @@ TTypeInfo TTypeInfo::Int64(const char* name, const char* unit) {
 }
 
 TTypeInfo TTypeInfo::Char(const char* name, const char* unit, bool wide) {
-    TTypeInfo t(QString::fromLatin1(name), QString::fromLatin1(unit),
-                wide ? TTypeKind::tkWChar : TTypeKind::tkChar);
+    TTypeInfo t(QString::fromLatin1(name), QString::fromLatin1(unit), wide ? TTypeKind::tkWChar : TTypeKind::tkChar);
     t.ordType_ = wide ? TOrdType::otUWord : TOrdType::otUByte;
     t.max_ = wide ? 0xFFFF : 0xFF;
     return t;
@@ -85,12 +84,12 @@ bool TTypeInfo::IsSigned() const {
 
 std::int64_t TTypeInfo::NarrowOrdinal(std::int64_t value) const {
     switch (ordType_) {
-        case TOrdType::otSByte: return static_cast<std::int8_t>(value);
-        case TOrdType::otUByte: return static_cast<std::uint8_t>(value);
-        case TOrdType::otSWord: return static_cast<std::int16_t>(value);
-        case TOrdType::otUWord: return static_cast<std::uint16_t>(value);
-        case TOrdType::otSLong: return static_cast<std::int32_t>(value);
-        case TOrdType::otULong: return static_cast<std::uint32_t>(value);
+    case TOrdType::otSByte: return static_cast<std::int8_t>(value);
+    case TOrdType::otUByte: return static_cast<std::uint8_t>(value);
+    case TOrdType::otSWord: return static_cast<std::int16_t>(value);
+    case TOrdType::otUWord: return static_cast<std::uint16_t>(value);
+    case TOrdType::otSLong: return static_cast<std::int32_t>(value);
+    case TOrdType::otULong: return static_cast<std::uint32_t>(value);
     }
     return value;
 }
@@ -261,10 +260,9 @@ const TTypeInfo& TypeInfoTFontStyles() {
     return t;
 }
 const TTypeInfo& TypeInfoTPenStyle() {
-    static const TTypeInfo t =
-        TTypeInfo::Enumeration("TPenStyle", "Graphics",
-                               {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear",
-                                "psInsideFrame", "psUserStyle", "psAlternate"});
+    static const TTypeInfo t = TTypeInfo::Enumeration("TPenStyle", "Graphics",
+                                                      {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot",
+                                                       "psClear", "psInsideFrame", "psUserStyle", "psAlternate"});
     return t;
 }
 const TTypeInfo& TypeInfoTAlignment() {

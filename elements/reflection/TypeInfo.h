@@ -28,7 +28,7 @@ enum class TTypeKind {
     tkChar,
     tkEnumeration,
     tkFloat,
-    tkString,   // short string
+    tkString,  // short string
     tkSet,
     tkClass,
     tkMethod,
@@ -52,8 +52,8 @@ enum class TFloatType { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 class TTypeInfo {
 public:
     // Integers: range and storage; an identifier map turns values into names (TColor).
-    static TTypeInfo Integer(const char* name, const char* unit, TOrdType ord, std::int64_t min,
-                             std::int64_t max, QList<TIdentMapEntry> identMap = {});
+    static TTypeInfo Integer(const char* name, const char* unit, TOrdType ord, std::int64_t min, std::int64_t max,
+                             QList<TIdentMapEntry> identMap = {});
     static TTypeInfo Int64(const char* name, const char* unit);
     // Chars: tkChar (ANSI) or tkWChar.
     static TTypeInfo Char(const char* name, const char* unit, bool wide);
@@ -122,16 +122,16 @@ std::optional<QString> IntToIdent(const TTypeInfo& type, std::int32_t value);
 std::optional<std::int32_t> IdentToInt(const TTypeInfo& type, const QString& ident);
 
 // ---- Standard descriptors ------------------------------------------------------------
-const TTypeInfo& TypeInfoInteger();    // Integer, System, signed 32 bits
-const TTypeInfo& TypeInfoCardinal();   // Cardinal, unsigned 32 bits
+const TTypeInfo& TypeInfoInteger();   // Integer, System, signed 32 bits
+const TTypeInfo& TypeInfoCardinal();  // Cardinal, unsigned 32 bits
 const TTypeInfo& TypeInfoSmallInt();
 const TTypeInfo& TypeInfoWord();
 const TTypeInfo& TypeInfoShortInt();
 const TTypeInfo& TypeInfoByte();
 const TTypeInfo& TypeInfoInt64();
-const TTypeInfo& TypeInfoBoolean();    // enumeration False, True
+const TTypeInfo& TypeInfoBoolean();  // enumeration False, True
 const TTypeInfo& TypeInfoAnsiChar();
-const TTypeInfo& TypeInfoChar();       // WideChar
+const TTypeInfo& TypeInfoChar();  // WideChar
 const TTypeInfo& TypeInfoSingle();
 const TTypeInfo& TypeInfoDouble();
 const TTypeInfo& TypeInfoExtended();
@@ -139,15 +139,15 @@ const TTypeInfo& TypeInfoCurrency();
 const TTypeInfo& TypeInfoTDateTime();  // Double named TDateTime
 const TTypeInfo& TypeInfoTDate();
 const TTypeInfo& TypeInfoTTime();
-const TTypeInfo& TypeInfoString();     // UnicodeString
+const TTypeInfo& TypeInfoString();  // UnicodeString
 const TTypeInfo& TypeInfoAnsiString();
 const TTypeInfo& TypeInfoWideString();
 const TTypeInfo& TypeInfoShortString();
-const TTypeInfo& TypeInfoTCaption();   // the caption strings of controls
+const TTypeInfo& TypeInfoTCaption();  // the caption strings of controls
 const TTypeInfo& TypeInfoVariant();
-const TTypeInfo& TypeInfoTColor();     // Integer named TColor with the colour identifiers
-const TTypeInfo& TypeInfoTFontStyle(); // fsBold, fsItalic, fsUnderline, fsStrikeOut
+const TTypeInfo& TypeInfoTColor();      // Integer named TColor with the colour identifiers
+const TTypeInfo& TypeInfoTFontStyle();  // fsBold, fsItalic, fsUnderline, fsStrikeOut
 const TTypeInfo& TypeInfoTFontStyles();
-const TTypeInfo& TypeInfoTPenStyle();  // psSolid .. psAlternate
-const TTypeInfo& TypeInfoTAlignment(); // taLeftJustify, taRightJustify, taCenter
+const TTypeInfo& TypeInfoTPenStyle();   // psSolid .. psAlternate
+const TTypeInfo& TypeInfoTAlignment();  // taLeftJustify, taRightJustify, taCenter
 const TTypeInfo& TypeInfoTNotifyEvent();

@@ -4,16 +4,12 @@
 
 namespace {
 
-constexpr const char16_t* kCapitalDigits[10] = {u"零", u"壹", u"贰", u"叁", u"肆",
-                                                u"伍", u"陆", u"柒", u"捌", u"玖"};
+constexpr const char16_t* kCapitalDigits[10] = {u"零", u"壹", u"贰", u"叁", u"肆", u"伍", u"陆", u"柒", u"捌", u"玖"};
 // The zero of this form stays a Latin digit.
-constexpr const char16_t* kLowerDigits[10] = {u"0", u"一", u"二", u"三", u"四",
-                                              u"五", u"六", u"七", u"八", u"九"};
-constexpr const char16_t* kLowerUnits[10] = {u"", u"一", u"二", u"三", u"四",
-                                             u"五", u"六", u"七", u"八", u"九"};
-constexpr const char16_t* kEnglishMonths[13] = {u"Jan", u"Feb", u"March", u"Apr", u"May",
-                                                u"Jun", u"Jul", u"August", u"Sep", u"Oct",
-                                                u"Nov", u"Dec", u"Thirteen"};
+constexpr const char16_t* kLowerDigits[10] = {u"0", u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九"};
+constexpr const char16_t* kLowerUnits[10] = {u"", u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九"};
+constexpr const char16_t* kEnglishMonths[13] = {u"Jan",    u"Feb", u"March", u"Apr", u"May", u"Jun",     u"Jul",
+                                                u"August", u"Sep", u"Oct",   u"Nov", u"Dec", u"Thirteen"};
 // Units of the positions inside a group of four digits, units first.
 constexpr const char16_t* kGroupPlaceUnits[4] = {u"", u"拾", u"佰", u"仟"};
 
@@ -24,8 +20,10 @@ template <typename Map>
 QString MapDigits(qint64 number, Map map) {
     QString out;
     for (QChar c : QString::number(number)) {
-        if (c >= u'0' && c <= u'9') out += map(c.unicode() - u'0');
-        else out += c;
+        if (c >= u'0' && c <= u'9')
+            out += map(c.unicode() - u'0');
+        else
+            out += c;
     }
     return out;
 }
@@ -95,9 +93,12 @@ QString TensToCapitals(int n) {
     const int tens = n / 10;
     const int units = n % 10;
     QString out;
-    if (tens == 0) out = QStringLiteral("零");
-    else if (n == 10) out = QStringLiteral("拾");
-    else out = Capital(tens) + QStringLiteral("拾");
+    if (tens == 0)
+        out = QStringLiteral("零");
+    else if (n == 10)
+        out = QStringLiteral("拾");
+    else
+        out = Capital(tens) + QStringLiteral("拾");
     if (units > 0) out += Capital(units);
     return out;
 }
@@ -117,13 +118,9 @@ QString NumberToChineseTens(int n) {
     return out;
 }
 
-QString MonthName12(int n, const QString& fallback) {
-    return n >= 1 && n <= 12 ? LowerName(n) : fallback;
-}
+QString MonthName12(int n, const QString& fallback) { return n >= 1 && n <= 12 ? LowerName(n) : fallback; }
 
-QString NumberName60(int n, const QString& fallback) {
-    return n >= 1 && n <= 60 ? LowerName(n) : fallback;
-}
+QString NumberName60(int n, const QString& fallback) { return n >= 1 && n <= 60 ? LowerName(n) : fallback; }
 
 QString EnglishMonthAbbrev(int n) {
     if (n < 1 || n > 13) return QStringLiteral("Error!!!");

@@ -182,15 +182,42 @@ constexpr Row kHelpRows[] = {
 
 // DbSaveAsDate is listed twice; a name listed twice is simply hidden.
 constexpr const char16_t* kHiddenNames[] = {
-    u"ImageData", u"FontExtStyle", u"TextStyle", u"FontName",
-    u"FontSize", u"FontBold", u"FontItalic", u"FontUnderLine",
-    u"FontStrikeOut", u"BindType", u"Expr", u"ControlName",
-    u"ControlId", u"FontColor", u"DateLinkId", u"ProductSerialSetting",
-    u"DbStoreFlag", u"DbSaveAsDate", u"DbSaveAsDate", u"PenColor",
-    u"PenStyle", u"PenWidth", u"lineType", u"AntiAliasing",
-    u"FullFill", u"ShapeType", u"BarCode1DType", u"BarCode1DCheckSum",
-    u"BarCodeTextType", u"BarCodeSubTextType", u"BarCodeSubTextMax", u"BarCodeSubTextMin",
-    u"GoodsLine", u"AsAddrPaser", u"Link", u"CheckLinkId",
+    u"ImageData",
+    u"FontExtStyle",
+    u"TextStyle",
+    u"FontName",
+    u"FontSize",
+    u"FontBold",
+    u"FontItalic",
+    u"FontUnderLine",
+    u"FontStrikeOut",
+    u"BindType",
+    u"Expr",
+    u"ControlName",
+    u"ControlId",
+    u"FontColor",
+    u"DateLinkId",
+    u"ProductSerialSetting",
+    u"DbStoreFlag",
+    u"DbSaveAsDate",
+    u"DbSaveAsDate",
+    u"PenColor",
+    u"PenStyle",
+    u"PenWidth",
+    u"lineType",
+    u"AntiAliasing",
+    u"FullFill",
+    u"ShapeType",
+    u"BarCode1DType",
+    u"BarCode1DCheckSum",
+    u"BarCodeTextType",
+    u"BarCodeSubTextType",
+    u"BarCodeSubTextMax",
+    u"BarCodeSubTextMin",
+    u"GoodsLine",
+    u"AsAddrPaser",
+    u"Link",
+    u"CheckLinkId",
     u"BakcGroundColor",
 };
 
@@ -214,9 +241,7 @@ struct NameValueList {
             if (!values.contains(key)) values.insert(key, text);
         }
     }
-    QString value(const QString& name) const {
-        return values.value(name.toUpper()).trimmed();
-    }
+    QString value(const QString& name) const { return values.value(name.toUpper()).trimmed(); }
     bool hasKey(const QString& name) const { return values.contains(name.toUpper()); }
 };
 
@@ -250,9 +275,7 @@ const CaptionLists& Built() {
 
 }  // namespace
 
-void InitCaptionLists() {
-    std::call_once(gBuilt, Build);
-}
+void InitCaptionLists() { std::call_once(gBuilt, Build); }
 
 const QStringList& PropCaptionList() { return Built().captions.rows; }
 const QStringList& PropHelpList() { return Built().helps.rows; }
@@ -264,13 +287,9 @@ QString TranslatePropName(const QString& name) {
     return caption.isEmpty() ? name : caption;
 }
 
-QString PropertyHelpText(const QString& name) {
-    return Built().helps.value(name);
-}
+QString PropertyHelpText(const QString& name) { return Built().helps.value(name); }
 
-bool IsListedPropName(const QString& name) {
-    return Built().hidden.contains(name.toUpper());
-}
+bool IsListedPropName(const QString& name) { return Built().hidden.contains(name.toUpper()); }
 
 bool IsClassPropListed(const QString& className, const QString& propName) {
     const NameValueList& classes = Built().classProps;

@@ -114,7 +114,8 @@ void TByteRecord::SetRect(qsizetype offset, const TRect& r) {
 }
 void TByteRecord::SetRaw(qsizetype offset, const QByteArray& bytes) {
     Check(offset, bytes.size());
-    if (!bytes.isEmpty()) std::memcpy(bytes_.data() + offset, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!bytes.isEmpty())
+        std::memcpy(bytes_.data() + offset, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 QByteArray TByteRecord::ShortStringBytes(qsizetype offset, int capacity) const {

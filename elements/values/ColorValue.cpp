@@ -5,26 +5,36 @@ namespace {
 QPalette::ColorRole RoleOfSystemColor(int index, QPalette::ColorGroup& group) {
     group = QPalette::Active;
     switch (index) {
-        case 1: case 12: return QPalette::Window;            // desktop, MDI work space
-        case 2: case 13: case 27: case 29: return QPalette::Highlight;
-        case 3: case 28: group = QPalette::Inactive; return QPalette::Highlight;
-        case 4: case 30: case 15: return QPalette::Button;    // menu, menu bar, button face
-        case 5: return QPalette::Base;                        // window background
-        case 6: case 21: return QPalette::Shadow;
-        case 7: return QPalette::WindowText;
-        case 8: return QPalette::Text;                        // window text
-        case 9: return QPalette::HighlightedText;             // caption text
-        case 10: case 11: case 22: return QPalette::Midlight; // borders, 3D light
-        case 14: return QPalette::HighlightedText;
-        case 16: return QPalette::Dark;                       // button shadow
-        case 17: group = QPalette::Disabled; return QPalette::Text;
-        case 18: return QPalette::ButtonText;
-        case 19: group = QPalette::Inactive; return QPalette::HighlightedText;
-        case 20: return QPalette::Light;                      // button highlight
-        case 23: return QPalette::ToolTipText;
-        case 24: return QPalette::ToolTipBase;
-        case 26: return QPalette::Link;                       // hot-tracked items
-        default: return QPalette::Button;                     // scroll bar and the rest
+    case 1:
+    case 12: return QPalette::Window;  // desktop, MDI work space
+    case 2:
+    case 13:
+    case 27:
+    case 29: return QPalette::Highlight;
+    case 3:
+    case 28: group = QPalette::Inactive; return QPalette::Highlight;
+    case 4:
+    case 30:
+    case 15: return QPalette::Button;  // menu, menu bar, button face
+    case 5: return QPalette::Base;     // window background
+    case 6:
+    case 21: return QPalette::Shadow;
+    case 7: return QPalette::WindowText;
+    case 8: return QPalette::Text;             // window text
+    case 9: return QPalette::HighlightedText;  // caption text
+    case 10:
+    case 11:
+    case 22: return QPalette::Midlight;  // borders, 3D light
+    case 14: return QPalette::HighlightedText;
+    case 16: return QPalette::Dark;  // button shadow
+    case 17: group = QPalette::Disabled; return QPalette::Text;
+    case 18: return QPalette::ButtonText;
+    case 19: group = QPalette::Inactive; return QPalette::HighlightedText;
+    case 20: return QPalette::Light;  // button highlight
+    case 23: return QPalette::ToolTipText;
+    case 24: return QPalette::ToolTipBase;
+    case 26: return QPalette::Link;    // hot-tracked items
+    default: return QPalette::Button;  // scroll bar and the rest
     }
 }
 

@@ -95,7 +95,6 @@ std::optional<TColor> StringToColor(const QString& text);
 // The colour to paint with. Plain values give their red, green and blue bytes; system
 // colours take the matching role of the palette; clNone is transparent; clDefault
 // gives fallback.
-QColor QColorOfColor(TColor color, const QPalette& palette = QPalette(),
-                     const QColor& fallback = Qt::black);
+QColor QColorOfColor(TColor color, const QPalette& palette = QPalette(), const QColor& fallback = Qt::black);
 // A painted colour back as a plain TColor (alpha dropped).
 TColor ColorOfQColor(const QColor& color);

@@ -1,7 +1,7 @@
 #include "elements/values/ControlId.h"
 
-#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/base/GuidUtils.h"
+#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/encoding/Md5.h"
 
 #include <algorithm>

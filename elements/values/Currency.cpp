@@ -26,7 +26,7 @@ std::optional<TCurrency> TCurrency::FromText(QStringView text) {
     int fractionDigits = 0;
     bool sawPoint = false;
     bool sawDigit = false;
-    int roundDigit = -1;      // the fifth fraction digit
+    int roundDigit = -1;         // the fifth fraction digit
     bool beyondNonZero = false;  // any non-zero digit after the fifth
     for (QChar c : text) {
         if (c == u'.' || c == u',') {
@@ -38,8 +38,10 @@ std::optional<TCurrency> TCurrency::FromText(QStringView text) {
         sawDigit = true;
         const int d = c.unicode() - u'0';
         if (sawPoint && fractionDigits >= 4) {
-            if (roundDigit < 0) roundDigit = d;
-            else if (d != 0) beyondNonZero = true;
+            if (roundDigit < 0)
+                roundDigit = d;
+            else if (d != 0)
+                beyondNonZero = true;
             continue;
         }
         if (acc < (kMin + d) / 10) return std::nullopt;

@@ -71,8 +71,7 @@ SettingIndex& Index() {
 
 }  // namespace
 
-QString AddXmlSetting(const QString& xml, const QString& key, const QString& value, bool upperValue,
-                      QObject* owner) {
+QString AddXmlSetting(const QString& xml, const QString& key, const QString& value, bool upperValue, QObject* owner) {
     if (!owner) return xml;
     try {
         auto doc = TXmlDocument::Parse(xml);
@@ -105,8 +104,7 @@ QString GetXmlSetting(const QString& xml, const QString& key, QObject* owner) {
     return child ? child->Attribute(ValueAttr()) : QString();
 }
 
-QString SetXmlSetting(const QString& xml, const QString& key, const QString& value, bool upperValue,
-                      QObject* owner) {
+QString SetXmlSetting(const QString& xml, const QString& key, const QString& value, bool upperValue, QObject* owner) {
     if (!owner) return xml;
     try {
         auto doc = TXmlDocument::Parse(xml);

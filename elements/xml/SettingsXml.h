@@ -16,8 +16,7 @@ class QObject;
 
 // The text with a new last root child for the key whose VALUE is the value
 // (upper-cased when upperValue is set).
-QString AddXmlSetting(const QString& xml, const QString& key, const QString& value, bool upperValue,
-                      QObject* owner);
+QString AddXmlSetting(const QString& xml, const QString& key, const QString& value, bool upperValue, QObject* owner);
 
 // The VALUE of the first root child named like the key; empty when there is none.
 // The parsed document of the last text is kept for the next call with the same text.
@@ -25,8 +24,7 @@ QString GetXmlSetting(const QString& xml, const QString& key, QObject* owner);
 
 // The text with the VALUE of the first root child named like the key replaced, or
 // with a new child as AddXmlSetting when there is none.
-QString SetXmlSetting(const QString& xml, const QString& key, const QString& value, bool upperValue,
-                      QObject* owner);
+QString SetXmlSetting(const QString& xml, const QString& key, const QString& value, bool upperValue, QObject* owner);
 
 // In the first root child named like the section, the first child named like the key
 // gets VALUE := value and TYPE := the upper-cased type word, or such a child (named by

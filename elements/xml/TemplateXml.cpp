@@ -43,9 +43,7 @@ bool IsStringKind(TTypeKind k) {
            k == TTypeKind::tkUString;
 }
 
-bool IsControlIdName(const QString& name) {
-    return name.compare(QLatin1String("ControlId"), Qt::CaseInsensitive) == 0;
-}
+bool IsControlIdName(const QString& name) { return name.compare(QLatin1String("ControlId"), Qt::CaseInsensitive) == 0; }
 
 // The last reason the skeleton file could not be used, so that a missing file is said
 // once rather than at every save.
@@ -78,10 +76,10 @@ std::optional<qint64> CharCodeOf(const QString& value, std::int64_t max) {
 bool FloatFits(const TTypeInfo& type, double v) {
     if (!std::isfinite(v)) return type.FloatType() != TFloatType::ftCurr && type.FloatType() != TFloatType::ftComp;
     switch (type.FloatType()) {
-        case TFloatType::ftSingle: return std::fabs(v) <= FLT_MAX;
-        case TFloatType::ftCurr: return std::fabs(v) <= 922337203685477.0;
-        case TFloatType::ftComp: return std::fabs(v) <= 9.2233720368547758e18;
-        default: return true;
+    case TFloatType::ftSingle: return std::fabs(v) <= FLT_MAX;
+    case TFloatType::ftCurr: return std::fabs(v) <= 922337203685477.0;
+    case TFloatType::ftComp: return std::fabs(v) <= 9.2233720368547758e18;
+    default: return true;
     }
 }
 
@@ -110,25 +108,19 @@ bool ApplyChar(TPersistent& object, const TPropInfo& prop, const QString& value)
 bool ApplyGeneric(TPersistent& object, const TPropInfo& prop, const QString& value) {
     const TTypeInfo& type = prop.PropType();
     switch (type.Kind()) {
-        case TTypeKind::tkInteger:
-        case TTypeKind::tkInt64:
-            return ApplyInteger(object, prop, value);
-        case TTypeKind::tkChar:
-        case TTypeKind::tkWChar:
-            return ApplyChar(object, prop, value);
-        case TTypeKind::tkEnumeration: {
-            if (SetEnumProp(object, prop, value)) return true;
-            const auto n = XmlTextToInteger(value);
-            return n && *n >= type.MinValue() && *n <= type.MaxValue() && SetOrdProp(object, prop, *n);
-        }
-        case TTypeKind::tkSet:
-            return SetSetProp(object, prop, value);
-        case TTypeKind::tkFloat:
-            return ApplyFloat(object, prop, value);
-        case TTypeKind::tkVariant:
-            return SetVariantProp(object, prop, value);
-        default:
-            return IsStringKind(type.Kind()) && SetStrProp(object, prop, value);
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64: return ApplyInteger(object, prop, value);
+    case TTypeKind::tkChar:
+    case TTypeKind::tkWChar: return ApplyChar(object, prop, value);
+    case TTypeKind::tkEnumeration: {
+        if (SetEnumProp(object, prop, value)) return true;
+        const auto n = XmlTextToInteger(value);
+        return n && *n >= type.MinValue() && *n <= type.MaxValue() && SetOrdProp(object, prop, *n);
+    }
+    case TTypeKind::tkSet: return SetSetProp(object, prop, value);
+    case TTypeKind::tkFloat: return ApplyFloat(object, prop, value);
+    case TTypeKind::tkVariant: return SetVariantProp(object, prop, value);
+    default: return IsStringKind(type.Kind()) && SetStrProp(object, prop, value);
     }
 }
 
@@ -145,7 +137,7 @@ ChildResult ApplyChild(const TXmlNode& node, int index, TPersistent& object, boo
     LastAppliedPropertyIndex = index;
     if (!child->HasAttribute(ValueAttr())) return ChildResult::Failed;
     return ApplyPropertyXmlValue(object, *prop, type, child->Attribute(ValueAttr())) ? ChildResult::Applied
-                                                                                      : ChildResult::Failed;
+                                                                                     : ChildResult::Failed;
 }
 
 QString Shortened(const QString& text) {
@@ -219,31 +211,30 @@ void WritePropertyNodes(const TPersistent& object, TXmlNode& parent) {
 std::optional<TPropertyXmlValue> PropertyXmlValue(const TPersistent& object, const TPropInfo& prop) {
     const TTypeInfo& type = prop.PropType();
     switch (type.Kind()) {
-        case TTypeKind::tkString:
-        case TTypeKind::tkLString:
-        case TTypeKind::tkWString:
-        case TTypeKind::tkUString:
-            if (auto s = GetStrProp(object, prop)) return TPropertyXmlValue{*s, "CHAR"};
-            return std::nullopt;
-        case TTypeKind::tkChar:
-        case TTypeKind::tkWChar:
-            if (auto n = GetOrdProp(object, prop)) return TPropertyXmlValue{QString::number(*n), "CHAR"};
-            return std::nullopt;
-        case TTypeKind::tkEnumeration:
-            if (auto s = GetEnumProp(object, prop)) return TPropertyXmlValue{*s, "ENUM"};
-            return std::nullopt;
-        case TTypeKind::tkInteger:
-            if (auto n = GetOrdProp(object, prop)) return TPropertyXmlValue{QString::number(*n), "NUM"};
-            return std::nullopt;
-        case TTypeKind::tkInt64:
-            if (auto n = GetInt64Prop(object, prop)) return TPropertyXmlValue{QString::number(*n), "NUM"};
-            return std::nullopt;
-        case TTypeKind::tkFloat:
-            if (auto d = GetFloatProp(object, prop))
-                return TPropertyXmlValue{FloatToXmlText(*d, type.FloatType() == TFloatType::ftSingle), "FLOAT"};
-            return std::nullopt;
-        default:
-            return std::nullopt;
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString:
+    case TTypeKind::tkUString:
+        if (auto s = GetStrProp(object, prop)) return TPropertyXmlValue{*s, "CHAR"};
+        return std::nullopt;
+    case TTypeKind::tkChar:
+    case TTypeKind::tkWChar:
+        if (auto n = GetOrdProp(object, prop)) return TPropertyXmlValue{QString::number(*n), "CHAR"};
+        return std::nullopt;
+    case TTypeKind::tkEnumeration:
+        if (auto s = GetEnumProp(object, prop)) return TPropertyXmlValue{*s, "ENUM"};
+        return std::nullopt;
+    case TTypeKind::tkInteger:
+        if (auto n = GetOrdProp(object, prop)) return TPropertyXmlValue{QString::number(*n), "NUM"};
+        return std::nullopt;
+    case TTypeKind::tkInt64:
+        if (auto n = GetInt64Prop(object, prop)) return TPropertyXmlValue{QString::number(*n), "NUM"};
+        return std::nullopt;
+    case TTypeKind::tkFloat:
+        if (auto d = GetFloatProp(object, prop))
+            return TPropertyXmlValue{FloatToXmlText(*d, type.FloatType() == TFloatType::ftSingle), "FLOAT"};
+        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -355,7 +346,8 @@ std::optional<qint64> XmlTextToInteger(const QString& text) {
     if (i < s.size() && s[i] == QLatin1Char('$')) {
         base = 16;
         ++i;
-    } else if (i + 1 < s.size() && s[i] == QLatin1Char('0') && (s[i + 1] == QLatin1Char('x') || s[i + 1] == QLatin1Char('X'))) {
+    } else if (i + 1 < s.size() && s[i] == QLatin1Char('0') &&
+               (s[i + 1] == QLatin1Char('x') || s[i + 1] == QLatin1Char('X'))) {
         base = 16;
         i += 2;
     }
@@ -364,11 +356,16 @@ std::optional<qint64> XmlTextToInteger(const QString& text) {
     for (; i < s.size(); ++i) {
         const char16_t c = s[i].unicode();
         int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else return std::nullopt;
-        if (magnitude > (std::numeric_limits<quint64>::max() - static_cast<quint64>(digit)) / static_cast<quint64>(base))
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return std::nullopt;
+        if (magnitude >
+            (std::numeric_limits<quint64>::max() - static_cast<quint64>(digit)) / static_cast<quint64>(base))
             return std::nullopt;
         magnitude = magnitude * static_cast<quint64>(base) + static_cast<quint64>(digit);
     }

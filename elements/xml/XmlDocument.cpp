@@ -29,15 +29,13 @@ QString DoctypeText(const QXmlStreamReader& r) {
     return text + u'>';
 }
 
-
 bool IsXmlChar(char32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 bool IsNameStartChar(char32_t c) {
-    if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
     return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
            (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
            (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
@@ -119,46 +117,33 @@ void WriteChildren(QXmlStreamWriter& w, const TXmlNode& node) {
 
 void WriteNode(QXmlStreamWriter& w, const TXmlNode& node) {
     switch (node.Kind()) {
-        case TXmlNodeKind::Document:
+    case TXmlNodeKind::Document: WriteChildren(w, node); break;
+    case TXmlNodeKind::Element:
+        if (node.ChildCount() == 0)
+            w.writeEmptyElement(node.Name());
+        else
+            w.writeStartElement(node.Name());
+        for (const TXmlAttribute& a : node.Attributes()) w.writeAttribute(a.Name, XmlCharactersOnly(a.Value));
+        if (node.ChildCount() > 0) {
             WriteChildren(w, node);
-            break;
-        case TXmlNodeKind::Element:
-            if (node.ChildCount() == 0)
-                w.writeEmptyElement(node.Name());
-            else
-                w.writeStartElement(node.Name());
-            for (const TXmlAttribute& a : node.Attributes()) w.writeAttribute(a.Name, XmlCharactersOnly(a.Value));
-            if (node.ChildCount() > 0) {
-                WriteChildren(w, node);
-                w.writeEndElement();
-            }
-            break;
-        case TXmlNodeKind::Text:
-            WriteText(w, node.Text());
-            break;
-        case TXmlNodeKind::CData:
-            w.writeCDATA(XmlCharactersOnly(node.Text()));
-            break;
-        case TXmlNodeKind::Comment:
-            w.writeComment(XmlCharactersOnly(node.Text()));
-            break;
-        case TXmlNodeKind::ProcessingInstruction:
-            w.writeProcessingInstruction(node.Name(), XmlCharactersOnly(node.Text()));
-            break;
-        case TXmlNodeKind::Dtd:
-            w.writeDTD(XmlCharactersOnly(node.Text()));
-            break;
+            w.writeEndElement();
+        }
+        break;
+    case TXmlNodeKind::Text: WriteText(w, node.Text()); break;
+    case TXmlNodeKind::CData: w.writeCDATA(XmlCharactersOnly(node.Text())); break;
+    case TXmlNodeKind::Comment: w.writeComment(XmlCharactersOnly(node.Text())); break;
+    case TXmlNodeKind::ProcessingInstruction:
+        w.writeProcessingInstruction(node.Name(), XmlCharactersOnly(node.Text()));
+        break;
+    case TXmlNodeKind::Dtd: w.writeDTD(XmlCharactersOnly(node.Text())); break;
     }
 }
 
 }  // namespace
 
 TXmlParseError::TXmlParseError(const QString& message, qint64 line, qint64 column)
-    : std::runtime_error(QStringLiteral("XML 格式错误（第 %1 行，第 %2 列）：%3")
-                             .arg(line)
-                             .arg(column)
-                             .arg(message)
-                             .toStdString()),
+    : std::runtime_error(
+          QStringLiteral("XML 格式错误（第 %1 行，第 %2 列）：%3").arg(line).arg(column).arg(message).toStdString()),
       message_(message),
       line_(line),
       column_(column) {}
@@ -227,72 +212,72 @@ std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QString& text) {
     StringPool pool;
     while (!r.atEnd()) {
         switch (r.readNext()) {
-            case QXmlStreamReader::StartDocument:
-                doc->hasDeclaration_ = true;
-                doc->version_ = r.documentVersion().toString();
-                doc->encoding_ = r.documentEncoding().toString();
-                doc->standalone_ = r.isStandaloneDocument();
-                break;
-            case QXmlStreamReader::StartElement: {
-                if (++depth > MaxDepth) {
-                    r.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(MaxDepth));
-                    break;
-                }
-                const std::optional<QString> name = pool.Name(r.qualifiedName());
-                if (!name) {
-                    r.raiseError(QStringLiteral("not an element name: %1").arg(r.qualifiedName()));
-                    break;
-                }
-                auto node = std::make_unique<TXmlNode>(TXmlNodeKind::Element, *name);
-                const QXmlStreamAttributes attrs = r.attributes();
-                for (const QXmlStreamAttribute& a : attrs) {
-                    const std::optional<QString> attrName = pool.Name(a.qualifiedName());
-                    if (!attrName) {
-                        r.raiseError(QStringLiteral("not an attribute name: %1").arg(a.qualifiedName()));
-                        break;
-                    }
-                    node->attributes_.append(TXmlAttribute{*attrName, pool.Value(a.value())});
-                }
-                current = current->AppendChild(std::move(node));
+        case QXmlStreamReader::StartDocument:
+            doc->hasDeclaration_ = true;
+            doc->version_ = r.documentVersion().toString();
+            doc->encoding_ = r.documentEncoding().toString();
+            doc->standalone_ = r.isStandaloneDocument();
+            break;
+        case QXmlStreamReader::StartElement: {
+            if (++depth > MaxDepth) {
+                r.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(MaxDepth));
                 break;
             }
-            case QXmlStreamReader::EndElement:
-                --depth;
-                if (current->parent_) current = current->parent_;
-                break;
-            case QXmlStreamReader::Characters: {
-                if (!r.isCDATA() && IsBlank(r.text())) break;
-                const TXmlNodeKind kind = r.isCDATA() ? TXmlNodeKind::CData : TXmlNodeKind::Text;
-                if (kind == TXmlNodeKind::Text && current->ChildCount() > 0 &&
-                    current->children_.back()->kind_ == TXmlNodeKind::Text) {
-                    current->children_.back()->text_ += r.text();
-                } else {
-                    current->AppendChild(std::make_unique<TXmlNode>(kind, QString(), r.text().toString()));
-                }
+            const std::optional<QString> name = pool.Name(r.qualifiedName());
+            if (!name) {
+                r.raiseError(QStringLiteral("not an element name: %1").arg(r.qualifiedName()));
                 break;
             }
-            case QXmlStreamReader::Comment:
-                current->AppendChild(std::make_unique<TXmlNode>(TXmlNodeKind::Comment, QString(), r.text().toString()));
-                break;
-            case QXmlStreamReader::ProcessingInstruction:
-                current->AppendChild(std::make_unique<TXmlNode>(TXmlNodeKind::ProcessingInstruction,
-                                                                r.processingInstructionTarget().toString(),
-                                                                r.processingInstructionData().toString()));
-                break;
-            case QXmlStreamReader::DTD:
-                // The reader lets a DOCTYPE through anywhere; XML has it only before the root.
-                if (current != &doc->top_ || doc->DocumentElement()) {
-                    r.raiseError(QStringLiteral("DOCTYPE after the start of the root element"));
+            auto node = std::make_unique<TXmlNode>(TXmlNodeKind::Element, *name);
+            const QXmlStreamAttributes attrs = r.attributes();
+            for (const QXmlStreamAttribute& a : attrs) {
+                const std::optional<QString> attrName = pool.Name(a.qualifiedName());
+                if (!attrName) {
+                    r.raiseError(QStringLiteral("not an attribute name: %1").arg(a.qualifiedName()));
                     break;
                 }
-                current->AppendChild(std::make_unique<TXmlNode>(TXmlNodeKind::Dtd, QString(), DoctypeText(r)));
+                node->attributes_.append(TXmlAttribute{*attrName, pool.Value(a.value())});
+            }
+            current = current->AppendChild(std::move(node));
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            --depth;
+            if (current->parent_) current = current->parent_;
+            break;
+        case QXmlStreamReader::Characters: {
+            if (!r.isCDATA() && IsBlank(r.text())) break;
+            const TXmlNodeKind kind = r.isCDATA() ? TXmlNodeKind::CData : TXmlNodeKind::Text;
+            if (kind == TXmlNodeKind::Text && current->ChildCount() > 0 &&
+                current->children_.back()->kind_ == TXmlNodeKind::Text) {
+                current->children_.back()->text_ += r.text();
+            } else {
+                current->AppendChild(std::make_unique<TXmlNode>(kind, QString(), r.text().toString()));
+            }
+            break;
+        }
+        case QXmlStreamReader::Comment:
+            current->AppendChild(std::make_unique<TXmlNode>(TXmlNodeKind::Comment, QString(), r.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            current->AppendChild(std::make_unique<TXmlNode>(TXmlNodeKind::ProcessingInstruction,
+                                                            r.processingInstructionTarget().toString(),
+                                                            r.processingInstructionData().toString()));
+            break;
+        case QXmlStreamReader::DTD:
+            // The reader lets a DOCTYPE through anywhere; XML has it only before the root.
+            if (current != &doc->top_ || doc->DocumentElement()) {
+                r.raiseError(QStringLiteral("DOCTYPE after the start of the root element"));
                 break;
-            default:
-                break;
+            }
+            current->AppendChild(std::make_unique<TXmlNode>(TXmlNodeKind::Dtd, QString(), DoctypeText(r)));
+            break;
+        default: break;
         }
     }
     if (r.hasError()) throw TXmlParseError(r.errorString(), r.lineNumber(), r.columnNumber());
-    if (!doc->DocumentElement()) throw TXmlParseError(QStringLiteral("no root element"), r.lineNumber(), r.columnNumber());
+    if (!doc->DocumentElement())
+        throw TXmlParseError(QStringLiteral("no root element"), r.lineNumber(), r.columnNumber());
     return doc;
 }
 

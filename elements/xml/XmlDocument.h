@@ -14,9 +14,9 @@
 //   lone surrogates, U+FFFE, U+FFFF) are left out; line breaks and tabs in attribute
 //   values are written as character references, so they read back unchanged.
 #include <QList>
-#include <QVarLengthArray>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <stdexcept>

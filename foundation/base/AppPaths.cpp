@@ -12,8 +12,7 @@ namespace {
 
 // The folder names the program itself creates, in the spelling used on disk.
 constexpr std::array kKnownFolders = {
-    "db", "log", "Cache", "Image", "res", "dsn", "help", "Doc", "video",
-    "Add-ins", "Config", "Core", "Report",
+    "db", "log", "Cache", "Image", "res", "dsn", "help", "Doc", "video", "Add-ins", "Config", "Core", "Report",
 };
 
 QString KnownSpelling(const QString& name) {
@@ -64,7 +63,8 @@ QString ResolveBelow(const QString& base, const QString& path) {
         const bool isLast = i + 1 == parts.size();
         const QString known = KnownSpelling(part);
         // Only folders take the program's spelling: a file name keeps its own.
-        if (!known.isEmpty() && (!isLast || trailing)) part = known;
+        if (!known.isEmpty() && (!isLast || trailing))
+            part = known;
         else if (part != QLatin1String(".") && part != QLatin1String(".."))
             part = ExistingSpelling(result.isEmpty() ? QDir::currentPath() : result, part);
         if (!result.isEmpty() && !result.endsWith('/')) result += '/';

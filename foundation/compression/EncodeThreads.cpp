@@ -1,8 +1,8 @@
 #include "foundation/compression/EncodeThreads.h"
 
-#include "foundation/log/FileLog.h"
 #include "foundation/base/OrvoCriticalSection.h"
 #include "foundation/compression/OrvoSqlZlib.h"
+#include "foundation/log/FileLog.h"
 
 #include <QString>
 
@@ -10,9 +10,9 @@
 #include <sched.h>
 
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <shared_mutex>
-#include <exception>
 
 namespace {
 
@@ -162,8 +162,7 @@ bool StartEncodeThreads() {
     if (!pool.workers.empty()) return true;
     pool.unitLock = std::make_unique<TORvoCriticalSection>();
     try {
-        for (int i = 0; i < EncodeThreadCount; ++i)
-            pool.workers.push_back(std::make_unique<TMultiCoreEnCodeThread>(i));
+        for (int i = 0; i < EncodeThreadCount; ++i) pool.workers.push_back(std::make_unique<TMultiCoreEnCodeThread>(i));
     } catch (const std::exception& e) {
         // A machine that cannot make more threads runs with the workers made so far.
         LogException(&e, QStringLiteral("StartEncodeThreads"));

@@ -29,8 +29,8 @@ public:
     // The hand-over, step by step. The input stays the caller's and must live until the
     // done event came.
     void SetInput(const void* data, std::size_t size);
-    void SignalWork();                                 // the work event (auto-reset)
-    void WaitDone();                                   // the done event (auto-reset)
+    void SignalWork();  // the work event (auto-reset)
+    void WaitDone();    // the done event (auto-reset)
     bool WaitDoneFor(std::chrono::milliseconds timeout);
     std::vector<std::uint8_t> TakeOutput();
 

@@ -11,13 +11,38 @@
 #include <string>
 
 const std::array<const char*, ZlibEntryPointCount> ZlibEntryPointNames = {
-    "zlibVersion",   "deflateInit_",         "deflate",          "deflateEnd",           "inflateInit_",
-    "inflate",       "inflateEnd",           "deflateInit2_",    "deflateSetDictionary", "deflateCopy",
-    "deflateReset",  "deflateParams",        "deflateBound",     "deflatePrime",         "inflateInit2_",
-    "inflateSetDictionary", "inflateSync",   "inflateCopy",      "inflateReset",         "inflateBackInit_",
-    "inflateBack",   "inflateBackEnd",       "zlibCompileFlags", "compress",             "compress2",
-    "compressBound", "uncompress",           "adler32",          "crc32",                "zError",
-    "inflateSyncPoint", "get_crc_table",
+    "zlibVersion",
+    "deflateInit_",
+    "deflate",
+    "deflateEnd",
+    "inflateInit_",
+    "inflate",
+    "inflateEnd",
+    "deflateInit2_",
+    "deflateSetDictionary",
+    "deflateCopy",
+    "deflateReset",
+    "deflateParams",
+    "deflateBound",
+    "deflatePrime",
+    "inflateInit2_",
+    "inflateSetDictionary",
+    "inflateSync",
+    "inflateCopy",
+    "inflateReset",
+    "inflateBackInit_",
+    "inflateBack",
+    "inflateBackEnd",
+    "zlibCompileFlags",
+    "compress",
+    "compress2",
+    "compressBound",
+    "uncompress",
+    "adler32",
+    "crc32",
+    "zError",
+    "inflateSyncPoint",
+    "get_crc_table",
 };
 
 namespace {
@@ -114,8 +139,8 @@ bool CompressBuffer(const void* input, std::size_t size, std::vector<std::uint8_
         if (!input) throw std::invalid_argument("no input buffer");
         uLongf outSize = compressBound(static_cast<uLong>(size));
         output.resize(outSize);
-        const int rc = compress2(output.data(), &outSize, static_cast<const Bytef*>(input),
-                                 static_cast<uLong>(size), 5);
+        const int rc =
+            compress2(output.data(), &outSize, static_cast<const Bytef*>(input), static_cast<uLong>(size), 5);
         if (rc != Z_OK) throw std::runtime_error(std::string("zlib compression failed: ") + zError(rc));
         output.resize(outSize);
         output.shrink_to_fit();

@@ -30,8 +30,10 @@ void TCustomDropEdit::SetHot(bool hot) {
     if (hot_ == hot) return;
     hot_ = hot;
     // Over the button the mouse is an arrow, not the text cursor.
-    if (hot) setCursor(Qt::ArrowCursor);
-    else unsetCursor();
+    if (hot)
+        setCursor(Qt::ArrowCursor);
+    else
+        unsetCursor();
     update(ButtonRect());
 }
 
@@ -40,9 +42,12 @@ void TCustomDropEdit::PaintButton(QPainter& painter) {
     option.initFrom(this);
     option.rect = ButtonRect();
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken);
-    if (!isEnabled()) option.state &= ~QStyle::State_Enabled;
-    else if (pressed_) option.state |= QStyle::State_Sunken;
-    else if (hot_) option.state |= QStyle::State_MouseOver;
+    if (!isEnabled())
+        option.state &= ~QStyle::State_Enabled;
+    else if (pressed_)
+        option.state |= QStyle::State_Sunken;
+    else if (hot_)
+        option.state |= QStyle::State_MouseOver;
     if (!pressed_) option.state |= QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
     QStyleOption arrow(option);
@@ -125,11 +130,8 @@ void TCustomDropEdit::changeEvent(QEvent* event) {
         }
         update();
         break;
-    case QEvent::PaletteChange:
-        update();
-        break;
-    default:
-        break;
+    case QEvent::PaletteChange: update(); break;
+    default: break;
     }
 }
 

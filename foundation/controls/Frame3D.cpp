@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-void DrawFrame3D(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight,
-                 int width) {
+void DrawFrame3D(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight, int width) {
     for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i) {
         const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
         painter.fillRect(l, t, 1, b - t + 1, topLeft);

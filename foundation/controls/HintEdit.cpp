@@ -1,23 +1,22 @@
 #include "foundation/controls/HintEdit.h"
 
-#include <QFocusEvent>
-#include <QPainter>
-#include <QStyle>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QDropEvent>
+#include <QPainter>
+#include <QStyle>
 
 #include <memory>
 
 #include <algorithm>
 #include <limits>
-
 
 THintEdit::THintEdit(QWidget* parent) : QLineEdit(parent) {
     // A typed character or a new text changes whether the hint shows.
@@ -112,8 +111,10 @@ void THintEdit::focusOutEvent(QFocusEvent* event) {
 void THintEdit::PaintHint(QPainter& painter) {
     if (!text().isEmpty() || hasFocus() || hintString_.isEmpty()) return;
     QFont font = this->font();
-    if (font.pointSizeF() > 1) font.setPointSizeF(font.pointSizeF() - 1);
-    else if (font.pixelSize() > 1) font.setPixelSize(font.pixelSize() - 1);
+    if (font.pointSizeF() > 1)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    else if (font.pixelSize() > 1)
+        font.setPixelSize(font.pixelSize() - 1);
     // The hint's face where it is installed, otherwise the edit's own.
     font.setFamilies({QStringLiteral("MS Sans Serif"), this->font().family()});
     painter.setFont(font);

@@ -51,8 +51,10 @@ void TJvValidateEdit::Change() {
 
 QString TJvValidateEdit::Converted(const QString& text) const {
     QString result = text;
-    if (charCase_ == ecUpperCase) result = result.toUpper();
-    else if (charCase_ == ecLowerCase) result = result.toLower();
+    if (charCase_ == ecUpperCase)
+        result = result.toUpper();
+    else if (charCase_ == ecLowerCase)
+        result = result.toLower();
     // Upper-casing may lengthen a text (ß -> SS); such a text keeps its own case.
     if (result.size() != text.size()) result = text;
     if (format_ != dfNone && format_ != dfInteger) result.replace(u',', u'.');

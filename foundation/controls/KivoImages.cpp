@@ -73,8 +73,8 @@ QImage Funnel(const QColor& fill) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(60, 60, 60));
     p.setBrush(fill);
-    p.drawPolygon(QPolygonF{QPointF(1.5, 2.5), QPointF(14.5, 2.5), QPointF(9.5, 8.5),
-                            QPointF(9.5, 14.5), QPointF(6.5, 12.5), QPointF(6.5, 8.5)});
+    p.drawPolygon(QPolygonF{QPointF(1.5, 2.5), QPointF(14.5, 2.5), QPointF(9.5, 8.5), QPointF(9.5, 14.5),
+                            QPointF(6.5, 12.5), QPointF(6.5, 8.5)});
     return image;
 }
 
@@ -88,8 +88,7 @@ QImage TreeItem(bool open) {
     p.drawRect(QRectF(1.5, 5.5, 13, 8));
     if (open) {
         p.setBrush(QColor(255, 236, 170));
-        p.drawPolygon(QPolygonF{QPointF(3.5, 8.5), QPointF(15.5, 8.5), QPointF(13.5, 13.5),
-                                QPointF(1.5, 13.5)});
+        p.drawPolygon(QPolygonF{QPointF(3.5, 8.5), QPointF(15.5, 8.5), QPointF(13.5, 13.5), QPointF(1.5, 13.5)});
     }
     return image;
 }
@@ -182,10 +181,10 @@ QImage Draw(const QString& name) {
 }  // namespace
 
 const QStringList& SharedImageNames() {
-    static const QStringList names{
-        "ArrowDown", "ArrowLeft", "ArrowRight", "ArrowUp", "Excel1", "Find", "Excel2",
-        "Filter1", "Filter2", "search1", "search2", "search3", "treeitem1", "treeitem2",
-        "ok1", "ok2", "ok1_small", "ok2_small", "del"};
+    static const QStringList names{"ArrowDown", "ArrowLeft", "ArrowRight", "ArrowUp",   "Excel1",
+                                   "Find",      "Excel2",    "Filter1",    "Filter2",   "search1",
+                                   "search2",   "search3",   "treeitem1",  "treeitem2", "ok1",
+                                   "ok2",       "ok1_small", "ok2_small",  "del"};
     return names;
 }
 

@@ -3,8 +3,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 
-TMylinkEx::TMylinkEx(QWidget* parent)
-    : QLabel(parent), enterColor_(0, 0, 255), leaveColor_(0, 0, 0) {
+TMylinkEx::TMylinkEx(QWidget* parent) : QLabel(parent), enterColor_(0, 0, 255), leaveColor_(0, 0, 0) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(false);
@@ -39,8 +38,10 @@ void TMylinkEx::SetUnderline(bool on) {
 
 void TMylinkEx::GrowFont(int points) {
     QFont f = font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() + points);
-    else f.setPixelSize(f.pixelSize() + points * 4 / 3);
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() + points);
+    else
+        f.setPixelSize(f.pixelSize() + points * 4 / 3);
     setFont(f);
 }
 

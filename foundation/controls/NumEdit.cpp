@@ -93,8 +93,10 @@ void TIntEdit::keyPressEvent(QKeyEvent* event) {
 void TIntEdit::inputMethodEvent(QInputMethodEvent* event) {
     // A stray composition is typed character by character under the same rules.
     for (QChar c : event->commitString()) {
-        if (c.isPrint() && Admit(c)) InsertLimited(QString(c));
-        else QApplication::beep();
+        if (c.isPrint() && Admit(c))
+            InsertLimited(QString(c));
+        else
+            QApplication::beep();
     }
     event->accept();
 }
@@ -128,8 +130,8 @@ QString TFloatEdit::FormatValue(double value) {
     // Beyond the fixed-point range the value is written as a plain number.
     if (std::fabs(units) >= 9.2e18) return QString::number(value, 'g', 17);
     const auto scaled = static_cast<std::int64_t>(units);
-    const std::uint64_t magnitude = scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled)
-                                               : static_cast<std::uint64_t>(scaled);
+    const std::uint64_t magnitude =
+        scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
     QString result = QString::number(magnitude / 10000);
     const std::uint64_t fraction = magnitude % 10000;
     if (fraction != 0) {
@@ -168,8 +170,10 @@ void TFloatEdit::keyPressEvent(QKeyEvent* event) {
 
 void TFloatEdit::inputMethodEvent(QInputMethodEvent* event) {
     for (QChar c : event->commitString()) {
-        if (c.isPrint() && Admit(c)) InsertLimited(QString(c));
-        else QApplication::beep();
+        if (c.isPrint() && Admit(c))
+            InsertLimited(QString(c));
+        else
+            QApplication::beep();
     }
     event->accept();
 }

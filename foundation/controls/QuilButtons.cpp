@@ -155,8 +155,10 @@ void TCustomQuilButton::paintEvent(QPaintEvent*) {
 
     const bool pressed = state_ == TQuilButtonState::Down && hovered_;
     const QImage* picture = &imageNormal_;
-    if (pressed && !imageDown_.isNull()) picture = &imageDown_;
-    else if (hovered_ && !imageOver_.isNull() && isEnabled()) picture = &imageOver_;
+    if (pressed && !imageDown_.isNull())
+        picture = &imageDown_;
+    else if (hovered_ && !imageOver_.isNull() && isEnabled())
+        picture = &imageOver_;
     else if (state_ == TQuilButtonState::Disabled)
         picture = imageDisabled_.isNull() ? &imageNormal_ : &imageDisabled_;
 
@@ -202,8 +204,10 @@ void TCustomQuilButton::paintEvent(QPaintEvent*) {
             QRect frame = rect();
             const QColor shadow = palette().color(QPalette::Dark);
             const QColor highlight = palette().color(QPalette::Light);
-            if (pressed) DrawFrame3D(painter, frame, shadow, highlight, 1);
-            else if (hovered_ || state_ == TQuilButtonState::Down) DrawFrame3D(painter, frame, highlight, shadow, 1);
+            if (pressed)
+                DrawFrame3D(painter, frame, shadow, highlight, 1);
+            else if (hovered_ || state_ == TQuilButtonState::Down)
+                DrawFrame3D(painter, frame, highlight, shadow, 1);
         }
     } else if (style_ == TPNGButtonStyle::pbsDefault) {
         QStyleOptionButton option;

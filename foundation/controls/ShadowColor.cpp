@@ -19,14 +19,19 @@ Hls RgbToHls(int r, int g, int b) {
     if (cMax == cMin) return out;
     const int sum = cMax + cMin;
     const int delta = cMax - cMin;
-    if (out.l <= kHlsMax / 2) out.s = (delta * kHlsMax + sum / 2) / sum;
-    else out.s = (delta * kHlsMax + (2 * kRgbMax - sum) / 2) / (2 * kRgbMax - sum);
+    if (out.l <= kHlsMax / 2)
+        out.s = (delta * kHlsMax + sum / 2) / sum;
+    else
+        out.s = (delta * kHlsMax + (2 * kRgbMax - sum) / 2) / (2 * kRgbMax - sum);
     const int rd = ((cMax - r) * (kHlsMax / 6) + delta / 2) / delta;
     const int gd = ((cMax - g) * (kHlsMax / 6) + delta / 2) / delta;
     const int bd = ((cMax - b) * (kHlsMax / 6) + delta / 2) / delta;
-    if (r == cMax) out.h = bd - gd;
-    else if (g == cMax) out.h = kHlsMax / 3 + rd - bd;
-    else out.h = 2 * kHlsMax / 3 + gd - rd;
+    if (r == cMax)
+        out.h = bd - gd;
+    else if (g == cMax)
+        out.h = kHlsMax / 3 + rd - bd;
+    else
+        out.h = 2 * kHlsMax / 3 + gd - rd;
     if (out.h < 0) out.h += kHlsMax;
     if (out.h > kHlsMax) out.h -= kHlsMax;
     return out;

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 
-TXBitBtn::TXBitBtn(QWidget* parent) : QPushButton(parent) {
-    resize(75, 25);
-}
+TXBitBtn::TXBitBtn(QWidget* parent) : QPushButton(parent) { resize(75, 25); }
 
 void TXBitBtn::SetGlyph(const QPixmap& glyph) {
     glyph_ = glyph;
@@ -65,8 +63,7 @@ bool TXScrollBox::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Hide:
         if (watched != widget()) UpdateRange();
         break;
-    default:
-        break;
+    default: break;
     }
     return QScrollArea::eventFilter(watched, event);
 }
@@ -76,13 +73,13 @@ void TXScrollBox::resizeEvent(QResizeEvent* event) {
     UpdateRange();
 }
 
-TXStaticText::TXStaticText(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-}
+TXStaticText::TXStaticText(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 TXApplicationEvents::TXApplicationEvents(QObject* parent) : QObject(parent) {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive) emit activate();
-        else if (state == Qt::ApplicationInactive) emit deactivate();
+        if (state == Qt::ApplicationActive)
+            emit activate();
+        else if (state == Qt::ApplicationInactive)
+            emit deactivate();
     });
 }

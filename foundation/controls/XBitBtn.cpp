@@ -23,9 +23,7 @@ TBitBtnDefault::TBitBtnDefault(QWidget* parent) : TXBitBtn(parent) {
     setFont(font);
 }
 
-void TBitBtnDefault::LoadGlyph() {
-    SetGlyph(QPixmap::fromImage(KivoGlyph(GetId(this))));
-}
+void TBitBtnDefault::LoadGlyph() { SetGlyph(QPixmap::fromImage(KivoGlyph(GetId(this)))); }
 
 void TBitBtnDefault::Loaded() { LoadGlyph(); }
 

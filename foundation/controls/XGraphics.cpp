@@ -5,9 +5,7 @@
 
 #include <algorithm>
 
-TXImage::TXImage(QWidget* parent) : QWidget(parent) {
-    resize(105, 105);
-}
+TXImage::TXImage(QWidget* parent) : QWidget(parent) { resize(105, 105); }
 
 void TXImage::SetPicture(const QImage& picture) {
     picture_ = picture;
@@ -112,8 +110,7 @@ QRect TXShape::ShapeRect() const {
     int w = width() - penWidth + 1;
     int h = height() - penWidth + 1;
     const int s = std::min(w, h);
-    if (shape_ == TShapeType::stSquare || shape_ == TShapeType::stRoundSquare ||
-        shape_ == TShapeType::stCircle) {
+    if (shape_ == TShapeType::stSquare || shape_ == TShapeType::stRoundSquare || shape_ == TShapeType::stCircle) {
         x += (w - s) / 2;
         y += (h - s) / 2;
         w = s;
@@ -131,13 +128,9 @@ void TXShape::paintEvent(QPaintEvent*) {
     const int s = std::min(r.width(), r.height()) + 1;
     switch (shape_) {
     case TShapeType::stRectangle:
-    case TShapeType::stSquare:
-        painter.drawRect(r);
-        break;
+    case TShapeType::stSquare: painter.drawRect(r); break;
     case TShapeType::stRoundRect:
-    case TShapeType::stRoundSquare:
-        painter.drawRoundedRect(r, s / 8.0, s / 8.0);
-        break;
+    case TShapeType::stRoundSquare: painter.drawRoundedRect(r, s / 8.0, s / 8.0); break;
     case TShapeType::stEllipse:
     case TShapeType::stCircle:
         painter.setRenderHint(QPainter::Antialiasing);
@@ -156,9 +149,7 @@ void TXShape::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
-TXBevel::TXBevel(QWidget* parent) : QWidget(parent) {
-    resize(50, 50);
-}
+TXBevel::TXBevel(QWidget* parent) : QWidget(parent) { resize(50, 50); }
 
 void TXBevel::SetShape(TBevelShape shape) {
     shape_ = shape;
@@ -185,9 +176,7 @@ void TXBevel::paintEvent(QPaintEvent*) {
         painter.fillRect(r.left(), r.bottom(), r.width(), 1, br);
     };
     switch (shape_) {
-    case TBevelShape::bsBox:
-        box(rect(), c1, c2);
-        break;
+    case TBevelShape::bsBox: box(rect(), c1, c2); break;
     case TBevelShape::bsFrame:
         box(QRect(1, 1, w - 1, h - 1), c2, c2);
         box(QRect(0, 0, w - 1, h - 1), c1, c1);
@@ -208,7 +197,6 @@ void TXBevel::paintEvent(QPaintEvent*) {
         painter.fillRect(w - 2, 0, 1, h, c1);
         painter.fillRect(w - 1, 0, 1, h, c2);
         break;
-    case TBevelShape::bsSpacer:
-        break;
+    case TBevelShape::bsSpacer: break;
     }
 }

@@ -57,9 +57,7 @@ bool TXLabeledEdit::event(QEvent* event) {
         PlaceLabel();
         break;
     case QEvent::Move:
-    case QEvent::Resize:
-        PlaceLabel();
-        break;
+    case QEvent::Resize: PlaceLabel(); break;
     case QEvent::Show:
         if (parentWidget()) label_->show();
         break;
@@ -67,11 +65,8 @@ bool TXLabeledEdit::event(QEvent* event) {
         // A hide of the whole parent leaves the label alone.
         if (isHidden()) label_->hide();
         break;
-    case QEvent::EnabledChange:
-        label_->setEnabled(isEnabled());
-        break;
-    default:
-        break;
+    case QEvent::EnabledChange: label_->setEnabled(isEnabled()); break;
+    default: break;
     }
     return result;
 }

@@ -1,7 +1,7 @@
 #include "foundation/controls/XPanel.h"
 
-#include "foundation/log/FileLog.h"
 #include "foundation/controls/Frame3D.h"
+#include "foundation/log/FileLog.h"
 
 #include <QPainter>
 
@@ -9,9 +9,7 @@
 #include <array>
 #include <exception>
 
-TXPanel::TXPanel(QWidget* parent) : QWidget(parent) {
-    resize(185, 41);
-}
+TXPanel::TXPanel(QWidget* parent) : QWidget(parent) { resize(185, 41); }
 
 void TXPanel::SetCaption(const QString& caption) {
     caption_ = caption;
@@ -45,13 +43,12 @@ void TXPanel::SetColor(const QColor& color) {
 
 void TXPanel::SetDisableAll(bool value) {
     disableAll_ = value;
-    static const std::array<QString, 6> names{"THintEdit", "TEdit", "TXEdit",
-                                              "TXMemo", "TXRadioButton", "TXRadioGroup"};
+    static const std::array<QString, 6> names{"THintEdit", "TEdit",         "TXEdit",
+                                              "TXMemo",    "TXRadioButton", "TXRadioGroup"};
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QString name = QString::fromLatin1(child->metaObject()->className());
-        const bool listed = std::any_of(names.begin(), names.end(), [&](const QString& n) {
-            return name.compare(n, Qt::CaseInsensitive) == 0;
-        });
+        const bool listed = std::any_of(names.begin(), names.end(),
+                                        [&](const QString& n) { return name.compare(n, Qt::CaseInsensitive) == 0; });
         if (listed) child->setEnabled(false);
     }
 }
@@ -73,8 +70,7 @@ void TXPanel::paintEvent(QPaintEvent*) {
     DrawFrame3D(painter, rect, face, face, borderWidth_);
     bevel(bevelInner_);
     if (!caption_.isEmpty()) {
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::WindowText));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, caption_);
     }
     if (OnPaint) {

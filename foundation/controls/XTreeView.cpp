@@ -11,8 +11,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (tree_->BoCustomItemHeight() && tree_->CustomItemHeight() > 0)
-            size.setHeight(tree_->CustomItemHeight());
+        if (tree_->BoCustomItemHeight() && tree_->CustomItemHeight() > 0) size.setHeight(tree_->CustomItemHeight());
         return size;
     }
 

@@ -3,15 +3,13 @@
 #include "foundation/dataset/OrvoDataError.h"
 #include "foundation/dataset/OrvoDataSet.h"
 
-void CopyDataSetToMemory(const IRowSource& source, TOrvoMemoryDataSet& dest,
-                         const QStringList& extraNames, const QList<TFieldType>& extraTypes,
-                         bool structureOnly) {
+void CopyDataSetToMemory(const IRowSource& source, TOrvoMemoryDataSet& dest, const QStringList& extraNames,
+                         const QList<TFieldType>& extraTypes, bool structureOnly) {
     if (static_cast<const IRowSource*>(&dest) == &source)
         throw TOrvoDataError(QStringLiteral("A dataset cannot be copied into itself"));
     if (extraNames.size() != extraTypes.size())
-        throw TOrvoDataError(QStringLiteral("%1 extra field names for %2 types")
-                                 .arg(extraNames.size())
-                                 .arg(extraTypes.size()));
+        throw TOrvoDataError(
+            QStringLiteral("%1 extra field names for %2 types").arg(extraNames.size()).arg(extraTypes.size()));
     dest.EmptyTable();
     if (!source.SourceIsOpen()) return;
 
@@ -61,6 +59,5 @@ void CopyDataSetToMemory(const IRowSource& source, TOrvoMemoryDataSet& dest,
     });
     try {
         dest.First();
-    } catch (...) {
-    }
+    } catch (...) {}
 }

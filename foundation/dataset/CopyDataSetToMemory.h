@@ -17,6 +17,5 @@ class TOrvoMemoryDataSet;
 // still copied whole. dest's AfterScroll is suspended meanwhile and dest ends on its
 // first record. Raises TOrvoDataError for mismatched extra lists or duplicate names
 // (dest then only emptied) and passes on errors of the source.
-void CopyDataSetToMemory(const IRowSource& source, TOrvoMemoryDataSet& dest,
-                         const QStringList& extraNames = {},
+void CopyDataSetToMemory(const IRowSource& source, TOrvoMemoryDataSet& dest, const QStringList& extraNames = {},
                          const QList<TFieldType>& extraTypes = {}, bool structureOnly = false);

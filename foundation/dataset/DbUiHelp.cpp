@@ -71,8 +71,7 @@ bool ExecOrvoSql(TCustomOrvoMemoryData* dataSet, const QString& sql) {
     }
 }
 
-bool ExecAndReopenOrvoSql(TCustomOrvoMemoryData* dataSet, const QString& statement,
-                          const QString& select) {
+bool ExecAndReopenOrvoSql(TCustomOrvoMemoryData* dataSet, const QString& statement, const QString& select) {
     if (!dataSet) return false;
     try {
         // A bookmark does not survive the reopen, so the position is what is kept.

@@ -22,8 +22,7 @@ bool ExecOrvoSql(TCustomOrvoMemoryData* dataSet, const QString& sql);
 // Executes the statement, then opens the select; when both succeeded and there are
 // records, returns to the record position that was current. On an error UiLastError
 // becomes the message and the answer is false.
-bool ExecAndReopenOrvoSql(TCustomOrvoMemoryData* dataSet, const QString& statement,
-                          const QString& select);
+bool ExecAndReopenOrvoSql(TCustomOrvoMemoryData* dataSet, const QString& statement, const QString& select);
 // Moves to the first visible record whose field, read as an integer, equals the value;
 // without one the current record stays (and false is answered). A missing field or a
 // closed dataset answers false.

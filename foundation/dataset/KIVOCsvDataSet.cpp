@@ -12,7 +12,9 @@
 
 namespace {
 
-QString Shown(const QString& source) { return source.isEmpty() ? QStringLiteral("CSV 数据") : QStringLiteral("“") + source + QStringLiteral("”"); }
+QString Shown(const QString& source) {
+    return source.isEmpty() ? QStringLiteral("CSV 数据") : QStringLiteral("“") + source + QStringLiteral("”");
+}
 
 QString Decode(const QByteArray& bytes, TCsvEncoding encoding) {
     if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
@@ -46,8 +48,10 @@ QString QuoteField(const QString& s, QChar separator, bool backslash) {
     out.reserve(s.size() + 2);
     out += QChar('"');
     for (QChar c : s) {
-        if (backslash && (c == '\\' || c == '"')) out += QChar('\\');
-        else if (c == '"') out += QChar('"');
+        if (backslash && (c == '\\' || c == '"'))
+            out += QChar('\\');
+        else if (c == '"')
+            out += QChar('"');
         out += c;
     }
     out += QChar('"');
@@ -61,10 +65,13 @@ void TKIVOCsvDataSet::Open() {
     QFile f(FileName);
     const QFileInfo info(FileName);
     if (!info.exists()) throw ECsvDataSetError(QStringLiteral("无法读取 CSV 文件 %1：文件不存在").arg(Shown(FileName)));
-    if (!info.isFile()) throw ECsvDataSetError(QStringLiteral("无法读取 CSV 文件 %1：这不是一个文件").arg(Shown(FileName)));
+    if (!info.isFile())
+        throw ECsvDataSetError(QStringLiteral("无法读取 CSV 文件 %1：这不是一个文件").arg(Shown(FileName)));
     if (info.size() > MaxFileBytes)
         throw ECsvDataSetError(QStringLiteral("无法读取 CSV 文件 %1：文件过大（%2 字节，最多 %3 字节）")
-                                   .arg(Shown(FileName)).arg(info.size()).arg(MaxFileBytes));
+                                   .arg(Shown(FileName))
+                                   .arg(info.size())
+                                   .arg(MaxFileBytes));
     if (!f.open(QIODevice::ReadOnly))
         throw ECsvDataSetError(QStringLiteral("无法读取 CSV 文件 %1：%2").arg(Shown(FileName), f.errorString()));
     QByteArray bytes;
@@ -107,12 +114,13 @@ void TKIVOCsvDataSet::LoadFromBytes(const QByteArray& bytes, const QString& sour
         int widest = 0;
         QString field;
         int cellsInRow = 0;
-        bool rowOpen = false;      // something of the current line has been read
+        bool rowOpen = false;  // something of the current line has been read
         bool fieldQuoted = false;
         int line = 1;
 
         auto endField = [&] {
-            if (!headerDone) header << field;
+            if (!headerDone)
+                header << field;
             else {
                 if (cellsInRow == 0) rowStart_.push_back(static_cast<uint32_t>(cellEnd_.size()));
                 AddCell(field);
@@ -122,10 +130,12 @@ void TKIVOCsvDataSet::LoadFromBytes(const QByteArray& bytes, const QString& sour
             fieldQuoted = false;
         };
         auto endRow = [&] {
-            if (!rowOpen) return;   // blank lines are skipped
+            if (!rowOpen) return;  // blank lines are skipped
             endField();
-            if (!headerDone) headerDone = true;
-            else widest = std::max(widest, cellsInRow);
+            if (!headerDone)
+                headerDone = true;
+            else
+                widest = std::max(widest, cellsInRow);
             cellsInRow = 0;
             rowOpen = false;
         };
@@ -140,7 +150,8 @@ void TKIVOCsvDataSet::LoadFromBytes(const QByteArray& bytes, const QString& sour
                 bool closed = false;
                 for (++i; i < n; ++i) {
                     const QChar d = text.at(i);
-                    if (EnquoteBackslash && d == '\\' && i + 1 < n && (text.at(i + 1) == '"' || text.at(i + 1) == '\\')) {
+                    if (EnquoteBackslash && d == '\\' && i + 1 < n &&
+                        (text.at(i + 1) == '"' || text.at(i + 1) == '\\')) {
                         field += text.at(++i);
                     } else if (d == '"') {
                         if (i + 1 < n && text.at(i + 1) == '"') {
@@ -157,7 +168,8 @@ void TKIVOCsvDataSet::LoadFromBytes(const QByteArray& bytes, const QString& sour
                 }
                 if (!closed)
                     throw ECsvDataSetError(QStringLiteral("无法读取 CSV 文件 %1：第 %2 行开始的带引号字段没有结束")
-                                               .arg(Shown(sourceName)).arg(startLine));
+                                               .arg(Shown(sourceName))
+                                               .arg(startLine));
                 continue;
             }
             if (c == Separator) {
@@ -228,8 +240,10 @@ void TKIVOCsvDataSet::First() {
 }
 
 void TKIVOCsvDataSet::Next() {
-    if (row_ + 1 < RecordCount()) ++row_;
-    else eof_ = true;
+    if (row_ + 1 < RecordCount())
+        ++row_;
+    else
+        eof_ = true;
 }
 
 bool TKIVOCsvDataSet::MoveTo(int row) {

@@ -20,8 +20,7 @@
 
 class ECsvDataSetError : public std::runtime_error {
 public:
-    explicit ECsvDataSetError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit ECsvDataSetError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& Message() const { return message_; }
 
 private:

@@ -13,21 +13,11 @@ void TOrvoColumn::Grow(size_t count) {
     case TFieldStorage::Integer:
     case TFieldStorage::Boolean:
     case TFieldStorage::Currency:
-    case TFieldStorage::DateTime:
-        integers_.resize(count, 0);
-        break;
-    case TFieldStorage::Real:
-        reals_.resize(count, 0.0);
-        break;
-    case TFieldStorage::Text:
-        texts_.resize(count);
-        break;
-    case TFieldStorage::Bytes:
-        bytes_.resize(count);
-        break;
-    case TFieldStorage::Other:
-        others_.resize(count);
-        break;
+    case TFieldStorage::DateTime: integers_.resize(count, 0); break;
+    case TFieldStorage::Real: reals_.resize(count, 0.0); break;
+    case TFieldStorage::Text: texts_.resize(count); break;
+    case TFieldStorage::Bytes: bytes_.resize(count); break;
+    case TFieldStorage::Other: others_.resize(count); break;
     }
     // The initials cache only grows when someone searches or sorts.
     if (!initialsReady_.empty()) {
@@ -51,27 +41,20 @@ QVariant TOrvoColumn::Get(size_t slot) const {
     if (nulls_[slot]) return {};
     switch (storage_) {
     case TFieldStorage::Integer:
-        if (type_ == ftLargeint || type_ == ftLongWord)
-            return QVariant(static_cast<qlonglong>(integers_[slot]));
+        if (type_ == ftLargeint || type_ == ftLongWord) return QVariant(static_cast<qlonglong>(integers_[slot]));
         return QVariant(static_cast<int>(integers_[slot]));
-    case TFieldStorage::Boolean:
-        return QVariant(integers_[slot] != 0);
-    case TFieldStorage::Currency:
-        return QVariant(static_cast<double>(integers_[slot]) / 10000.0);
+    case TFieldStorage::Boolean: return QVariant(integers_[slot] != 0);
+    case TFieldStorage::Currency: return QVariant(static_cast<double>(integers_[slot]) / 10000.0);
     case TFieldStorage::DateTime: {
         const QDateTime dt = MsecsToDateTime(integers_[slot]);
         if (type_ == ftDate) return QVariant(dt.date());
         if (type_ == ftTime) return QVariant(dt.time());
         return QVariant(dt);
     }
-    case TFieldStorage::Real:
-        return QVariant(reals_[slot]);
-    case TFieldStorage::Text:
-        return QVariant(texts_[slot]);
-    case TFieldStorage::Bytes:
-        return QVariant(bytes_[slot]);
-    case TFieldStorage::Other:
-        return others_[slot];
+    case TFieldStorage::Real: return QVariant(reals_[slot]);
+    case TFieldStorage::Text: return QVariant(texts_[slot]);
+    case TFieldStorage::Bytes: return QVariant(bytes_[slot]);
+    case TFieldStorage::Other: return others_[slot];
     }
     return {};
 }
@@ -84,15 +67,10 @@ void TOrvoColumn::Set(size_t slot, const QVariant& normalized) {
     const bool isNull = !normalized.isValid() || normalized.isNull();
     nulls_[slot] = isNull ? 1 : 0;
     switch (storage_) {
-    case TFieldStorage::Integer:
-        integers_[slot] = isNull ? 0 : normalized.toLongLong();
-        break;
-    case TFieldStorage::Boolean:
-        integers_[slot] = isNull ? 0 : (normalized.toBool() ? 1 : 0);
-        break;
+    case TFieldStorage::Integer: integers_[slot] = isNull ? 0 : normalized.toLongLong(); break;
+    case TFieldStorage::Boolean: integers_[slot] = isNull ? 0 : (normalized.toBool() ? 1 : 0); break;
     case TFieldStorage::Currency:
-        integers_[slot] =
-            isNull ? 0 : static_cast<qint64>(std::nearbyint(normalized.toDouble() * 10000.0));
+        integers_[slot] = isNull ? 0 : static_cast<qint64>(std::nearbyint(normalized.toDouble() * 10000.0));
         break;
     case TFieldStorage::DateTime:
         if (isNull) {
@@ -106,24 +84,14 @@ void TOrvoColumn::Set(size_t slot, const QVariant& normalized) {
             integers_[slot] = DateTimeToMsecs(dt.date(), dt.time());
         }
         break;
-    case TFieldStorage::Real:
-        reals_[slot] = isNull ? 0.0 : normalized.toDouble();
-        break;
-    case TFieldStorage::Text:
-        texts_[slot] = isNull ? QString() : normalized.toString();
-        break;
-    case TFieldStorage::Bytes:
-        bytes_[slot] = isNull ? QByteArray() : normalized.toByteArray();
-        break;
-    case TFieldStorage::Other:
-        others_[slot] = isNull ? QVariant() : normalized;
-        break;
+    case TFieldStorage::Real: reals_[slot] = isNull ? 0.0 : normalized.toDouble(); break;
+    case TFieldStorage::Text: texts_[slot] = isNull ? QString() : normalized.toString(); break;
+    case TFieldStorage::Bytes: bytes_[slot] = isNull ? QByteArray() : normalized.toByteArray(); break;
+    case TFieldStorage::Other: others_[slot] = isNull ? QVariant() : normalized; break;
     }
 }
 
-qint64 TOrvoColumn::RawInteger(size_t slot) const {
-    return integers_.empty() ? 0 : integers_[slot];
-}
+qint64 TOrvoColumn::RawInteger(size_t slot) const { return integers_.empty() ? 0 : integers_[slot]; }
 
 double TOrvoColumn::RawReal(size_t slot) const { return reals_.empty() ? 0.0 : reals_[slot]; }
 

@@ -31,8 +31,8 @@ public:
     void Set(size_t slot, const QVariant& normalized);
 
     // Fast reads of the raw representation (null cells read as 0 / empty).
-    qint64 RawInteger(size_t slot) const;  // Integer, Boolean, Currency units, DateTime ms
-    double RawReal(size_t slot) const;     // Real only
+    qint64 RawInteger(size_t slot) const;       // Integer, Boolean, Currency units, DateTime ms
+    double RawReal(size_t slot) const;          // Real only
     const QString& RawText(size_t slot) const;  // Text only
 
     // The cell's text as a field's AsString gives it.

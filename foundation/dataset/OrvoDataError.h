@@ -7,8 +7,7 @@
 
 class TOrvoDataError : public std::runtime_error {
 public:
-    explicit TOrvoDataError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit TOrvoDataError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& Message() const { return message_; }
 
 private:

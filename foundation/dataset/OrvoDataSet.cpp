@@ -2,9 +2,9 @@
 // in OrvoDataSetFilter.cpp, OrvoDataSetSort.cpp and OrvoDataSetRemote.cpp.
 #include "foundation/dataset/OrvoDataSet.h"
 
-#include "foundation/log/FileLog.h"
 #include "foundation/dataset/OrvoDataError.h"
 #include "foundation/dataset/OrvoFieldValue.h"
+#include "foundation/log/FileLog.h"
 
 #include <algorithm>
 
@@ -12,8 +12,7 @@ namespace {
 
 void ValidateDefs(const TOrvoFieldDefs& defs) {
     for (qsizetype i = 0; i < defs.size(); ++i) {
-        if (defs[i].Name.trimmed().isEmpty())
-            throw TOrvoDataError(QStringLiteral("Field %1 has no name").arg(i));
+        if (defs[i].Name.trimmed().isEmpty()) throw TOrvoDataError(QStringLiteral("Field %1 has no name").arg(i));
         for (qsizetype j = 0; j < i; ++j)
             if (defs[j].Name.compare(defs[i].Name, Qt::CaseInsensitive) == 0)
                 throw TOrvoDataError(QStringLiteral("Duplicate field name '%1'").arg(defs[i].Name));
@@ -161,8 +160,7 @@ void TCustomOrvoMemoryData::RebuildView() {
 int TCustomOrvoMemoryData::ViewIndexOfSlot(int slot) const {
     if (slotToViewDirty_) {
         slotToView_.assign(slotAlive_.size(), -1);
-        for (size_t i = 0; i < view_.size(); ++i)
-            slotToView_[static_cast<size_t>(view_[i])] = static_cast<int32_t>(i);
+        for (size_t i = 0; i < view_.size(); ++i) slotToView_[static_cast<size_t>(view_[i])] = static_cast<int32_t>(i);
         slotToViewDirty_ = false;
     }
     if (slot < 0 || static_cast<size_t>(slot) >= slotToView_.size()) return -1;
@@ -185,16 +183,14 @@ int TCustomOrvoMemoryData::CurrentSlot() const {
 }
 
 QVariant TCustomOrvoMemoryData::CurrentValue(int field) const {
-    if (evalSlot_ < 0 && InEditState() && cur_ >= 0)
-        return editBuffer_[static_cast<size_t>(field)];
+    if (evalSlot_ < 0 && InEditState() && cur_ >= 0) return editBuffer_[static_cast<size_t>(field)];
     const int slot = CurrentSlot();
     if (slot < 0) return {};
     return columns_[static_cast<size_t>(field)].Get(static_cast<size_t>(slot));
 }
 
 void TCustomOrvoMemoryData::SetCurrentValue(int field, const QVariant& value) {
-    if (!InEditState() || cur_ < 0)
-        throw TOrvoDataError(QStringLiteral("Dataset not in edit or insert mode"));
+    if (!InEditState() || cur_ < 0) throw TOrvoDataError(QStringLiteral("Dataset not in edit or insert mode"));
     editBuffer_[static_cast<size_t>(field)] =
         NormalizeFieldValue(fields_[static_cast<size_t>(field)]->DataType(), value);
     modified_ = true;
@@ -254,8 +250,7 @@ void TCustomOrvoMemoryData::EmptyTable() {
 
 void TCustomOrvoMemoryData::AppendRow(const QVariantList& values) {
     RequireActive();
-    if (InEditState())
-        throw TOrvoDataError(QStringLiteral("Cannot append a row while a record is edited"));
+    if (InEditState()) throw TOrvoDataError(QStringLiteral("Cannot append a row while a record is edited"));
     if (values.size() > FieldCount())
         throw TOrvoDataError(QStringLiteral("%1 values for %2 fields").arg(values.size()).arg(FieldCount()));
     std::vector<QVariant> normalized(static_cast<size_t>(values.size()));
@@ -263,8 +258,7 @@ void TCustomOrvoMemoryData::AppendRow(const QVariantList& values) {
         normalized[static_cast<size_t>(i)] =
             NormalizeFieldValue(fields_[static_cast<size_t>(i)]->DataType(), values[i]);
     const int slot = NewSlot();
-    for (size_t i = 0; i < normalized.size(); ++i)
-        columns_[i].Set(static_cast<size_t>(slot), normalized[i]);
+    for (size_t i = 0; i < normalized.size(); ++i) columns_[i].Set(static_cast<size_t>(slot), normalized[i]);
     order_.push_back(slot);
     bool visible = true;
     if (filtered_) {
@@ -373,8 +367,7 @@ bool TCustomOrvoMemoryData::GotoBookmark(const TOrvoBookmark& bookmark) {
     return true;
 }
 
-bool TCustomOrvoMemoryData::Locate(const QString& keyFields, const QVariant& keyValues,
-                                   TLocateOptions options) {
+bool TCustomOrvoMemoryData::Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options) {
     RequireActive();
     CheckBrowseMode();
     std::vector<int> keys;
@@ -417,8 +410,7 @@ bool TCustomOrvoMemoryData::Locate(const QString& keyFields, const QVariant& key
         }
         prepared.push_back(std::move(k));
     }
-    const Qt::CaseSensitivity cs =
-        (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const bool partial = (options & loPartialKey) != 0;
 
     Fire(BeforeScroll);
@@ -433,8 +425,7 @@ bool TCustomOrvoMemoryData::Locate(const QString& keyFields, const QVariant& key
                 match = false;
             } else if (k.text) {
                 const QString& cell = col.RawText(slot);
-                match = partial ? cell.startsWith(k.textValue, cs)
-                                : cell.compare(k.textValue, cs) == 0;
+                match = partial ? cell.startsWith(k.textValue, cs) : cell.compare(k.textValue, cs) == 0;
             } else {
                 match = col.Get(slot) == k.value;
             }
@@ -579,8 +570,7 @@ void TCustomOrvoMemoryData::Delete() {
         Cancel();
         return;
     }
-    if (view_.empty())
-        throw TOrvoDataError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (view_.empty()) throw TOrvoDataError(QStringLiteral("Cannot perform this operation on an empty dataset"));
     Fire(BeforeDelete);
     Fire(BeforeScroll);
     state_ = TDataSetState::dsBrowse;
@@ -604,24 +594,20 @@ void TCustomOrvoMemoryData::Delete() {
 // ---------------------------------------------------------------- reading by row
 
 QVariant TCustomOrvoMemoryData::ValueAt(int row, int field) const {
-    if (row < 0 || static_cast<size_t>(row) >= view_.size() || field < 0 || field >= FieldCount())
-        return {};
+    if (row < 0 || static_cast<size_t>(row) >= view_.size() || field < 0 || field >= FieldCount()) return {};
     if (InEditState() && row == cur_) return editBuffer_[static_cast<size_t>(field)];
     return columns_[static_cast<size_t>(field)].Get(static_cast<size_t>(view_[static_cast<size_t>(row)]));
 }
 
 QString TCustomOrvoMemoryData::TextAt(int row, int field) const {
-    if (row < 0 || static_cast<size_t>(row) >= view_.size() || field < 0 || field >= FieldCount())
-        return {};
+    if (row < 0 || static_cast<size_t>(row) >= view_.size() || field < 0 || field >= FieldCount()) return {};
     if (InEditState() && row == cur_)
-        return FieldValueText(fields_[static_cast<size_t>(field)]->DataType(),
-                              editBuffer_[static_cast<size_t>(field)]);
+        return FieldValueText(fields_[static_cast<size_t>(field)]->DataType(), editBuffer_[static_cast<size_t>(field)]);
     return columns_[static_cast<size_t>(field)].Text(static_cast<size_t>(view_[static_cast<size_t>(row)]));
 }
 
 bool TCustomOrvoMemoryData::IsNullAt(int row, int field) const {
-    if (row < 0 || static_cast<size_t>(row) >= view_.size() || field < 0 || field >= FieldCount())
-        return true;
+    if (row < 0 || static_cast<size_t>(row) >= view_.size() || field < 0 || field >= FieldCount()) return true;
     if (InEditState() && row == cur_) return editBuffer_[static_cast<size_t>(field)].isNull();
     return columns_[static_cast<size_t>(field)].IsNull(static_cast<size_t>(view_[static_cast<size_t>(row)]));
 }

@@ -275,9 +275,7 @@ private:
     // Current slot for field access: the record under filter evaluation, else the
     // cursor's record; -1 when none.
     int CurrentSlot() const;
-    bool InEditState() const {
-        return state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert;
-    }
+    bool InEditState() const { return state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert; }
     QVariant CurrentValue(int field) const;
     void SetCurrentValue(int field, const QVariant& value);
     void RequireActive() const;
@@ -315,9 +313,9 @@ private:
     std::vector<std::unique_ptr<TOrvoField>> fields_;
     std::vector<TOrvoColumn> columns_;
     std::vector<uint8_t> slotAlive_;
-    std::vector<int32_t> order_;    // table order of the live slots
-    std::vector<int32_t> view_;     // the visible slots, in table order
-    std::vector<uint8_t> accepted_; // per slot: passed the applied filter
+    std::vector<int32_t> order_;     // table order of the live slots
+    std::vector<int32_t> view_;      // the visible slots, in table order
+    std::vector<uint8_t> accepted_;  // per slot: passed the applied filter
     mutable std::vector<int32_t> slotToView_;
     mutable bool slotToViewDirty_ = true;
     quint64 generation_ = 1;
@@ -370,9 +368,7 @@ public:
 // DisableControls for the lifetime of the lock.
 class TOrvoControlsLock {
 public:
-    explicit TOrvoControlsLock(TCustomOrvoMemoryData& dataSet) : dataSet_(dataSet) {
-        dataSet_.DisableControls();
-    }
+    explicit TOrvoControlsLock(TCustomOrvoMemoryData& dataSet) : dataSet_(dataSet) { dataSet_.DisableControls(); }
     ~TOrvoControlsLock() { dataSet_.EnableControls(); }
     TOrvoControlsLock(const TOrvoControlsLock&) = delete;
     TOrvoControlsLock& operator=(const TOrvoControlsLock&) = delete;

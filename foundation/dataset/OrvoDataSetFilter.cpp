@@ -1,9 +1,9 @@
 // Filter evaluation of the in-memory dataset.
 #include "foundation/dataset/OrvoDataSet.h"
 
+#include "foundation/base/ScopeExit.h"
 #include "foundation/dataset/OrvoDataError.h"
 #include "foundation/dataset/OrvoFieldValue.h"
-#include "foundation/base/ScopeExit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,8 +35,7 @@ bool CompareByOperator(quint8 op, const T& field, const T& value) {
 template <typename T>
 T ReadLittle(const QByteArray& bytes) {
     T value{};
-    if (bytes.size() >= static_cast<qsizetype>(sizeof(T)))
-        std::memcpy(&value, bytes.constData(), sizeof(T));
+    if (bytes.size() >= static_cast<qsizetype>(sizeof(T))) std::memcpy(&value, bytes.constData(), sizeof(T));
     return value;
 }
 
@@ -73,15 +72,9 @@ void TCustomOrvoMemoryData::CompileFilter(FilterProgram& program) const {
         step.type = c.FieldType;
         step.op = c.Operator;
         switch (c.FieldType) {
-        case ftInteger:
-            step.integer = ReadLittle<qint32>(c.Value);
-            break;
-        case ftFloat:
-            step.real = ReadLittle<double>(c.Value);
-            break;
-        case ftCurrency:
-            step.integer = ReadLittle<qint64>(c.Value);
-            break;
+        case ftInteger: step.integer = ReadLittle<qint32>(c.Value); break;
+        case ftFloat: step.real = ReadLittle<double>(c.Value); break;
+        case ftCurrency: step.integer = ReadLittle<qint64>(c.Value); break;
         case ftDateTime: {
             const double d = ReadLittle<double>(c.Value);
             step.integer = std::isfinite(d) && std::fabs(d) < 3.0e6 ? DelphiDateToMsecs(d) : 0;
@@ -92,8 +85,7 @@ void TCustomOrvoMemoryData::CompileFilter(FilterProgram& program) const {
             step.text = c.Text;
             step.upperText = c.Text.toUpper();
             break;
-        default:
-            break;
+        default: break;
         }
         program.steps.push_back(std::move(step));
     }
@@ -105,15 +97,11 @@ namespace {
 bool CellInteger(const TOrvoColumn& col, size_t slot, qint64& out) {
     switch (col.Storage()) {
     case TFieldStorage::Integer:
-    case TFieldStorage::Boolean:
-        out = col.RawInteger(slot);
-        return true;
+    case TFieldStorage::Boolean: out = col.RawInteger(slot); return true;
     case TFieldStorage::Currency:
         out = static_cast<qint64>(std::nearbyint(static_cast<double>(col.RawInteger(slot)) / 10000.0));
         return true;
-    case TFieldStorage::Real:
-        out = static_cast<qint64>(std::nearbyint(col.RawReal(slot)));
-        return true;
+    case TFieldStorage::Real: out = static_cast<qint64>(std::nearbyint(col.RawReal(slot))); return true;
     default:
         if (col.IsNull(slot)) {
             out = 0;
@@ -131,15 +119,9 @@ bool CellInteger(const TOrvoColumn& col, size_t slot, qint64& out) {
 bool CellReal(const TOrvoColumn& col, size_t slot, double& out) {
     switch (col.Storage()) {
     case TFieldStorage::Integer:
-    case TFieldStorage::Boolean:
-        out = static_cast<double>(col.RawInteger(slot));
-        return true;
-    case TFieldStorage::Currency:
-        out = static_cast<double>(col.RawInteger(slot)) / 10000.0;
-        return true;
-    case TFieldStorage::Real:
-        out = col.RawReal(slot);
-        return true;
+    case TFieldStorage::Boolean: out = static_cast<double>(col.RawInteger(slot)); return true;
+    case TFieldStorage::Currency: out = static_cast<double>(col.RawInteger(slot)) / 10000.0; return true;
+    case TFieldStorage::Real: out = col.RawReal(slot); return true;
     default:
         if (col.IsNull(slot)) {
             out = 0;
@@ -202,8 +184,7 @@ bool TCustomOrvoMemoryData::EvaluateWith(const FilterProgram& program, int slot)
         case ftCurrency: {
             double v = 0;
             accept = CellReal(col, s, v) &&
-                     CompareByOperator(step.op, static_cast<qint64>(std::nearbyint(v * 10000.0)),
-                                       step.integer);
+                     CompareByOperator(step.op, static_cast<qint64>(std::nearbyint(v * 10000.0)), step.integer);
             break;
         }
         case ftDateTime: {
@@ -223,8 +204,7 @@ bool TCustomOrvoMemoryData::EvaluateWith(const FilterProgram& program, int slot)
             }
             break;
         }
-        default:
-            break;  // unknown type: accept unchanged
+        default: break;  // unknown type: accept unchanged
         }
         if (step.condition < conditions_.size()) conditions_[step.condition].Matched = accept;
     }

@@ -59,31 +59,24 @@ bool TOrvoDataSetModel::RowReadable(int row) const {
     return dataSet_ && row >= 0 && row < rows_ && row < dataSet_->VisibleRecordCount();
 }
 
-int TOrvoDataSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_;
-}
+int TOrvoDataSetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
-int TOrvoDataSetModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : columns_;
-}
+int TOrvoDataSetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant TOrvoDataSetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !RowReadable(index.row()) || index.column() >= columns_ ||
         index.column() >= dataSet_->FieldCount())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return dataSet_->TextAt(index.row(), index.column());
-    case Qt::EditRole:
-        return dataSet_->ValueAt(index.row(), index.column());
+    case Qt::DisplayRole: return dataSet_->TextAt(index.row(), index.column());
+    case Qt::EditRole: return dataSet_->ValueAt(index.row(), index.column());
     case Qt::TextAlignmentRole: {
         const TFieldStorage storage = FieldStorageOf(dataSet_->Field(index.column()).DataType());
-        const bool number = storage == TFieldStorage::Integer || storage == TFieldStorage::Real ||
-                            storage == TFieldStorage::Currency;
+        const bool number =
+            storage == TFieldStorage::Integer || storage == TFieldStorage::Real || storage == TFieldStorage::Currency;
         return QVariant::fromValue(Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -2,11 +2,11 @@
 // fill from a result record.
 #include "foundation/dataset/OrvoDataSet.h"
 
-#include "foundation/log/FileLog.h"
+#include "foundation/base/ScopeExit.h"
 #include "foundation/dataset/OrvoDataError.h"
 #include "foundation/dataset/RemoteMessageEvent.h"
 #include "foundation/dataset/RemoteResult.h"
-#include "foundation/base/ScopeExit.h"
+#include "foundation/log/FileLog.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -29,8 +29,8 @@ void TCustomOrvoMemoryData::ExecSql(bool wait, int kind) {
     const auto& send = OrvoSqlHooks().SendSql;
     if (!send) return;
     const QString text = SqlText();
-    send(QStringView(text), static_cast<quint32>(text.size() * 2), 0,
-         static_cast<quint8>(kind & 0xFF), 0, useDefaultDb_ ? 1 : 0, id_);
+    send(QStringView(text), static_cast<quint32>(text.size() * 2), 0, static_cast<quint8>(kind & 0xFF), 0,
+         useDefaultDb_ ? 1 : 0, id_);
     if (wait && !WaitForRemoteData()) throw TOrvoDataError(QStringLiteral("等待服务端数据超时"));
 }
 
@@ -126,17 +126,15 @@ void TCustomOrvoMemoryData::FillFromRemoteResult(TRemoteResult& result) {
 
     TRemoteResultData data;
     const TRemoteDecodeResult decoded = DecodeRemoteResult(QByteArrayView(result.Bytes()), data);
-    if (decoded.Status == TRemoteDecodeStatus::BadHeader ||
-        decoded.Status == TRemoteDecodeStatus::BadFields) {
+    if (decoded.Status == TRemoteDecodeStatus::BadHeader || decoded.Status == TRemoteDecodeStatus::BadFields) {
         // Nothing of the dataset is touched; the wait ends with the failure.
         ReportFillError(decoded.Error);
         SignalRemoteEvent(true);
         return;
     }
 
-    const TDataSetNotifyEvent savedAfterScroll = AfterScroll, savedAfterOpen = AfterOpen,
-                              savedAfterPost = AfterPost, savedBeforePost = BeforePost,
-                              savedAfterInsert = AfterInsert;
+    const TDataSetNotifyEvent savedAfterScroll = AfterScroll, savedAfterOpen = AfterOpen, savedAfterPost = AfterPost,
+                              savedBeforePost = BeforePost, savedAfterInsert = AfterInsert;
     ScopeExit restoreHandlers([&] {
         AfterScroll = savedAfterScroll;
         AfterOpen = savedAfterOpen;
@@ -213,8 +211,7 @@ void TCustomOrvoMemoryData::FillRows(const TRemoteResultData& data) {
             // A row that cannot be posted is left out; the next one follows.
             try {
                 Cancel();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     }
 }

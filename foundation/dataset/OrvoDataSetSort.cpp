@@ -42,8 +42,7 @@ public:
                 }
                 length_[i] = pool_.size() - start_[i];
                 quint64 p = 0;
-                for (size_t k = 0; k < 4; ++k)
-                    p = (p << 16) | (k < length_[i] ? pool_[start_[i] + k] : 0);
+                for (size_t k = 0; k < 4; ++k) p = (p << 16) | (k < length_[i] ? pool_[start_[i] + k] : 0);
                 prefix_[i] = p;
             }
             break;
@@ -75,12 +74,9 @@ public:
             const int c = x.compare(y);
             return c < 0 ? -1 : (c > 0 ? 1 : 0);
         }
-        case TFieldStorage::Real:
-            return Sign(reals_[a], reals_[b]);
-        case TFieldStorage::Bytes:
-            return Sign(bytes_[a], bytes_[b]);
-        default:
-            return Sign(integers_[a], integers_[b]);
+        case TFieldStorage::Real: return Sign(reals_[a], reals_[b]);
+        case TFieldStorage::Bytes: return Sign(bytes_[a], bytes_[b]);
+        default: return Sign(integers_[a], integers_[b]);
         }
     }
 
@@ -123,16 +119,13 @@ int TCustomOrvoMemoryData::CompareFields(int fieldIndex, int rowA, int rowB) con
         const int t = col.RawText(a).compare(col.RawText(b), Qt::CaseInsensitive);
         return t < 0 ? -1 : (t > 0 ? 1 : 0);
     }
-    case TFieldStorage::Real:
-        return Sign(col.RawReal(a), col.RawReal(b));
-    case TFieldStorage::Bytes:
-        return Sign(col.Get(a).toByteArray(), col.Get(b).toByteArray());
+    case TFieldStorage::Real: return Sign(col.RawReal(a), col.RawReal(b));
+    case TFieldStorage::Bytes: return Sign(col.Get(a).toByteArray(), col.Get(b).toByteArray());
     case TFieldStorage::Other: {
         const int t = col.Text(a).compare(col.Text(b));
         return t < 0 ? -1 : (t > 0 ? 1 : 0);
     }
-    default:
-        return Sign(col.RawInteger(a), col.RawInteger(b));
+    default: return Sign(col.RawInteger(a), col.RawInteger(b));
     }
 }
 

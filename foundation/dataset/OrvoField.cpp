@@ -10,9 +10,7 @@
 TOrvoField::TOrvoField(TCustomOrvoMemoryData& dataSet, int index, const TOrvoFieldDef& def)
     : dataSet_(&dataSet), index_(index), def_(def) {}
 
-QString TOrvoField::DisplayLabel() const {
-    return displayLabel_.isEmpty() ? def_.Name : displayLabel_;
-}
+QString TOrvoField::DisplayLabel() const { return displayLabel_.isEmpty() ? def_.Name : displayLabel_; }
 
 bool TOrvoField::IsNull() const { return dataSet_->CurrentValue(index_).isNull(); }
 

@@ -1,7 +1,7 @@
 #include "foundation/dataset/OrvoFieldValue.h"
 
-#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/dataset/OrvoDataError.h"
+#include "foundation/encoding/AnsiCodec.h"
 
 #include <QLocale>
 
@@ -36,10 +36,8 @@ bool IsNumberLike(const QVariant& value) {
     case QMetaType::ULong:
     case QMetaType::Double:
     case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
+    case QMetaType::Bool: return true;
+    default: return false;
     }
 }
 
@@ -49,8 +47,7 @@ bool IsFloating(const QVariant& value) {
 }
 
 [[noreturn]] void Invalid(const QVariant& value, const char* what) {
-    throw TOrvoDataError(QStringLiteral("'%1' is not a valid %2")
-                             .arg(value.toString(), QString::fromLatin1(what)));
+    throw TOrvoDataError(QStringLiteral("'%1' is not a valid %2").arg(value.toString(), QString::fromLatin1(what)));
 }
 
 // Number text in the C locale; "," is accepted as the decimal point as well.
@@ -64,11 +61,26 @@ bool ParseNumber(QString text, double& out) {
 
 void IntegerRange(TFieldType type, qint64& low, qint64& high) {
     switch (type) {
-    case ftSmallint: low = -32768; high = 32767; break;
-    case ftWord: low = 0; high = 65535; break;
-    case ftShortint: low = -128; high = 127; break;
-    case ftByte: low = 0; high = 255; break;
-    case ftLongWord: low = 0; high = 4294967295LL; break;
+    case ftSmallint:
+        low = -32768;
+        high = 32767;
+        break;
+    case ftWord:
+        low = 0;
+        high = 65535;
+        break;
+    case ftShortint:
+        low = -128;
+        high = 127;
+        break;
+    case ftByte:
+        low = 0;
+        high = 255;
+        break;
+    case ftLongWord:
+        low = 0;
+        high = 4294967295LL;
+        break;
     case ftLargeint:
         low = std::numeric_limits<qint64>::min();
         high = std::numeric_limits<qint64>::max();
@@ -88,8 +100,7 @@ QVariant IntegerValue(TFieldType type, const QVariant& value) {
         v = static_cast<qint64>(d);
     } else if (value.metaType().id() == QMetaType::ULongLong) {
         const qulonglong u = value.toULongLong();
-        if (u > static_cast<qulonglong>(std::numeric_limits<qint64>::max()))
-            Invalid(value, "integer value");
+        if (u > static_cast<qulonglong>(std::numeric_limits<qint64>::max())) Invalid(value, "integer value");
         v = static_cast<qint64>(u);
     } else if (IsNumberLike(value)) {
         v = value.toLongLong();
@@ -101,15 +112,14 @@ QVariant IntegerValue(TFieldType type, const QVariant& value) {
     qint64 low = 0, high = 0;
     IntegerRange(type, low, high);
     if (v < low || v > high)
-        throw TOrvoDataError(QStringLiteral("%1 is not a valid value for %2")
-                                 .arg(QString::number(v), FieldTypeName(type)));
+        throw TOrvoDataError(
+            QStringLiteral("%1 is not a valid value for %2").arg(QString::number(v), FieldTypeName(type)));
     if (type == ftLargeint || type == ftLongWord) return QVariant(static_cast<qlonglong>(v));
     return QVariant(static_cast<int>(v));
 }
 
 QVariant BooleanValue(const QVariant& value) {
-    if (IsNumberLike(value)) return QVariant(IsFloating(value) ? value.toDouble() != 0
-                                                               : value.toLongLong() != 0);
+    if (IsNumberLike(value)) return QVariant(IsFloating(value) ? value.toDouble() != 0 : value.toLongLong() != 0);
     const QString t = value.toString().trimmed().toUpper();
     if (t == u"TRUE" || t == u"T" || t == u"YES" || t == u"Y" || t == u"1") return QVariant(true);
     if (t == u"FALSE" || t == u"F" || t == u"NO" || t == u"N" || t == u"0") return QVariant(false);
@@ -130,9 +140,9 @@ double RealOf(const QVariant& value) {
 bool ParseDateTimeText(const QString& raw, QDate& date, QTime& time) {
     const QString text = raw.trimmed();
     static const char* const dateTimeForms[] = {
-        "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",
-        "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "yyyy/MM/dd HH:mm:ss",
-        "yyyy/M/d H:mm:ss", "yyyy-M-d H:mm:ss", "yyyy/MM/dd HH:mm", "yyyy/M/d H:mm"};
+        "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm:ss.zzz",
+        "yyyy-MM-ddTHH:mm:ss",     "yyyy/MM/dd HH:mm:ss", "yyyy/M/d H:mm:ss", "yyyy-M-d H:mm:ss",
+        "yyyy/MM/dd HH:mm",        "yyyy/M/d H:mm"};
     for (const char* form : dateTimeForms) {
         const QDateTime dt = QDateTime::fromString(text, QString::fromLatin1(form));
         if (dt.isValid()) {
@@ -141,8 +151,7 @@ bool ParseDateTimeText(const QString& raw, QDate& date, QTime& time) {
             return true;
         }
     }
-    static const char* const dateForms[] = {"yyyy-MM-dd", "yyyy/MM/dd", "yyyy-M-d", "yyyy/M/d",
-                                            "yyyyMMdd"};
+    static const char* const dateForms[] = {"yyyy-MM-dd", "yyyy/MM/dd", "yyyy-M-d", "yyyy/M/d", "yyyyMMdd"};
     for (const char* form : dateForms) {
         const QDate d = QDate::fromString(text, QString::fromLatin1(form));
         if (d.isValid()) {
@@ -202,21 +211,14 @@ QVariant DateTimeValue(TFieldType type, const QVariant& value) {
 
 QString TextOf(const QVariant& value) {
     switch (value.metaType().id()) {
-    case QMetaType::QByteArray:
-        return AnsiDecode(value.toByteArray());
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QByteArray: return AnsiDecode(value.toByteArray());
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
-    case QMetaType::Float:
-        return FieldValueText(ftFloat, value);
-    case QMetaType::QDateTime:
-        return FieldValueText(ftDateTime, DateTimeValue(ftDateTime, value));
-    case QMetaType::QDate:
-        return FieldValueText(ftDate, value);
-    case QMetaType::QTime:
-        return FieldValueText(ftTime, value);
-    default:
-        return value.toString();
+    case QMetaType::Float: return FieldValueText(ftFloat, value);
+    case QMetaType::QDateTime: return FieldValueText(ftDateTime, DateTimeValue(ftDateTime, value));
+    case QMetaType::QDate: return FieldValueText(ftDate, value);
+    case QMetaType::QTime: return FieldValueText(ftTime, value);
+    default: return value.toString();
     }
 }
 
@@ -268,8 +270,7 @@ double MsecsToDelphiDate(qint64 msecs) {
 qint64 DelphiDateToMsecs(double value) {
     const double days = std::trunc(value);
     const double fraction = std::fabs(value - days);
-    return static_cast<qint64>(days) * kMsecsPerDay +
-           static_cast<qint64>(std::nearbyint(fraction * kMsecsPerDay));
+    return static_cast<qint64>(days) * kMsecsPerDay + static_cast<qint64>(std::nearbyint(fraction * kMsecsPerDay));
 }
 
 QVariant NormalizeFieldValue(TFieldType type, const QVariant& value) {
@@ -283,34 +284,26 @@ QVariant NormalizeFieldValue(TFieldType type, const QVariant& value) {
     if (storage == TFieldStorage::Other) return value;
     if (IsStringLike(value) && value.toString().trimmed().isEmpty()) return {};
     switch (storage) {
-    case TFieldStorage::Integer:
-        return IntegerValue(type, value);
-    case TFieldStorage::Boolean:
-        return BooleanValue(value);
-    case TFieldStorage::Real:
-        return QVariant(RealOf(value));
+    case TFieldStorage::Integer: return IntegerValue(type, value);
+    case TFieldStorage::Boolean: return BooleanValue(value);
+    case TFieldStorage::Real: return QVariant(RealOf(value));
     case TFieldStorage::Currency: {
         const double units = std::nearbyint(RealOf(value) * 10000.0);
         if (std::fabs(units) > 9.2e18) Invalid(value, "currency value");
         return QVariant(units / 10000.0);
     }
-    case TFieldStorage::DateTime:
-        return DateTimeValue(type, value);
-    default:
-        return value;
+    case TFieldStorage::DateTime: return DateTimeValue(type, value);
+    default: return value;
     }
 }
 
 QString FieldValueText(TFieldType type, const QVariant& normalized) {
     if (IsNullValue(normalized)) return {};
     switch (FieldStorageOf(type)) {
-    case TFieldStorage::Integer:
-        return QString::number(normalized.toLongLong());
-    case TFieldStorage::Boolean:
-        return normalized.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case TFieldStorage::Integer: return QString::number(normalized.toLongLong());
+    case TFieldStorage::Boolean: return normalized.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case TFieldStorage::Real:
-    case TFieldStorage::Currency:
-        return FloatText(normalized.toDouble());
+    case TFieldStorage::Currency: return FloatText(normalized.toDouble());
     case TFieldStorage::DateTime: {
         if (type == ftDate) return normalized.toDate().toString(QStringLiteral("yyyy-MM-dd"));
         if (type == ftTime) return normalized.toTime().toString(QStringLiteral("HH:mm:ss"));
@@ -318,11 +311,8 @@ QString FieldValueText(TFieldType type, const QVariant& normalized) {
         if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
         return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
-    case TFieldStorage::Text:
-        return normalized.toString();
-    case TFieldStorage::Bytes:
-        return AnsiDecode(normalized.toByteArray());
-    default:
-        return normalized.toString();
+    case TFieldStorage::Text: return normalized.toString();
+    case TFieldStorage::Bytes: return AnsiDecode(normalized.toByteArray());
+    default: return normalized.toString();
     }
 }

@@ -48,8 +48,8 @@ int FilterOperatorCode(const QString& op) {
     return 6;
 }
 
-void AddFilterInteger(TCustomOrvoMemoryData& dataSet, const QString& fieldName, qint32 value,
-                      bool orFlag, const QString& op) {
+void AddFilterInteger(TCustomOrvoMemoryData& dataSet, const QString& fieldName, qint32 value, bool orFlag,
+                      const QString& op) {
     TFilterCondition c;
     c.Value = LittleBytes(value);
     c.FieldType = 3;
@@ -58,8 +58,8 @@ void AddFilterInteger(TCustomOrvoMemoryData& dataSet, const QString& fieldName, 
     AddCondition(dataSet, std::move(c), op);
 }
 
-void AddFilterString(TCustomOrvoMemoryData& dataSet, const QString& fieldName,
-                     const QString& value, bool orFlag, const QString& op) {
+void AddFilterString(TCustomOrvoMemoryData& dataSet, const QString& fieldName, const QString& value, bool orFlag,
+                     const QString& op) {
     TFilterCondition c;
     c.Value = QByteArray(reinterpret_cast<const char*>(value.utf16()), value.size() * 2);
     c.Text = value;
@@ -69,8 +69,8 @@ void AddFilterString(TCustomOrvoMemoryData& dataSet, const QString& fieldName,
     AddCondition(dataSet, std::move(c), op);
 }
 
-void AddFilterDateTime(TCustomOrvoMemoryData& dataSet, const QString& fieldName,
-                       const QDateTime& value, bool orFlag, const QString& op) {
+void AddFilterDateTime(TCustomOrvoMemoryData& dataSet, const QString& fieldName, const QDateTime& value, bool orFlag,
+                       const QString& op) {
     TFilterCondition c;
     c.Value = DoubleBytes(MsecsToDelphiDate(DateTimeToMsecs(value.date(), value.time())));
     c.FieldType = 11;
@@ -79,8 +79,8 @@ void AddFilterDateTime(TCustomOrvoMemoryData& dataSet, const QString& fieldName,
     AddCondition(dataSet, std::move(c), op);
 }
 
-void AddFilterFloat(TCustomOrvoMemoryData& dataSet, const QString& fieldName, double value,
-                    bool orFlag, const QString& op) {
+void AddFilterFloat(TCustomOrvoMemoryData& dataSet, const QString& fieldName, double value, bool orFlag,
+                    const QString& op) {
     TFilterCondition c;
     c.Value = DoubleBytes(value);
     c.FieldType = 6;

@@ -36,14 +36,14 @@ int FilterOperatorCode(const QString& op);
 // already has one replaces it in place (its position and Matched are kept); else it is
 // appended. They change no filter result by themselves: the dataset applies them when
 // it is filtered next (SetFiltered(true) or Refilter()).
-void AddFilterInteger(TCustomOrvoMemoryData& dataSet, const QString& fieldName, qint32 value,
-                      bool orFlag, const QString& op);
+void AddFilterInteger(TCustomOrvoMemoryData& dataSet, const QString& fieldName, qint32 value, bool orFlag,
+                      const QString& op);
 // Matches by substring or pinyin initials; the operator must be valid but plays no part.
-void AddFilterString(TCustomOrvoMemoryData& dataSet, const QString& fieldName,
-                     const QString& value, bool orFlag, const QString& op);
-void AddFilterDateTime(TCustomOrvoMemoryData& dataSet, const QString& fieldName,
-                       const QDateTime& value, bool orFlag, const QString& op);
-void AddFilterFloat(TCustomOrvoMemoryData& dataSet, const QString& fieldName, double value,
-                    bool orFlag, const QString& op);
+void AddFilterString(TCustomOrvoMemoryData& dataSet, const QString& fieldName, const QString& value, bool orFlag,
+                     const QString& op);
+void AddFilterDateTime(TCustomOrvoMemoryData& dataSet, const QString& fieldName, const QDateTime& value, bool orFlag,
+                       const QString& op);
+void AddFilterFloat(TCustomOrvoMemoryData& dataSet, const QString& fieldName, double value, bool orFlag,
+                    const QString& op);
 // Removes every condition and sets the filtered record counter to 0.
 void ClearFilterConditions(TCustomOrvoMemoryData& dataSet);

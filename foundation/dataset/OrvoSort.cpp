@@ -10,8 +10,7 @@ TFieldInfoExt GetSortInfo(const TCustomOrvoMemoryData& dataSet, const QString& f
     return absent;
 }
 
-void SetSortField(TCustomOrvoMemoryData& dataSet, const QString& fieldName,
-                  const TFieldInfoExt& info) {
+void SetSortField(TCustomOrvoMemoryData& dataSet, const QString& fieldName, const TFieldInfoExt& info) {
     bool found = false;
     for (TFieldInfoExt& e : dataSet.SortList()) {
         if (!found && e.FieldName == fieldName) {

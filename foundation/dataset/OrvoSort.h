@@ -7,9 +7,9 @@ class TCustomOrvoMemoryData;
 
 struct TFieldInfoExt {
     QString FieldName;
-    bool Sorted = false;      // this is the sort field
+    bool Sorted = false;  // this is the sort field
     bool Descending = false;
-    bool Used = false;        // set when the entry is created
+    bool Used = false;  // set when the entry is created
 };
 
 // A copy of the field's entry; an absent name gives a zeroed entry with the name filled
@@ -17,8 +17,7 @@ struct TFieldInfoExt {
 TFieldInfoExt GetSortInfo(const TCustomOrvoMemoryData& dataSet, const QString& fieldName);
 // Makes the named entry the sort field (Descending from info) and clears Sorted and
 // Descending on all others; appends the entry (Used true) when the name is absent.
-void SetSortField(TCustomOrvoMemoryData& dataSet, const QString& fieldName,
-                  const TFieldInfoExt& info);
+void SetSortField(TCustomOrvoMemoryData& dataSet, const QString& fieldName, const TFieldInfoExt& info);
 // Sorts the table on the first Sorted entry. Does nothing while a sort runs or when no
 // entry is Sorted; raises TOrvoDataError when the dataset has no such field.
 void ApplySort(TCustomOrvoMemoryData& dataSet);

@@ -48,15 +48,14 @@ struct TOrvoSqlHookTable {
     // Slot 1: the waiting result of the dataset with the id, or null.
     std::function<std::shared_ptr<TRemoteResult>(const QUuid& id)> FetchResult;
     // Slot 2.
-    std::function<void(TCustomOrvoMemoryData& dataSet, const TRemoteWindowHandle& window,
-                       const QUuid& id)>
+    std::function<void(TCustomOrvoMemoryData& dataSet, const TRemoteWindowHandle& window, const QUuid& id)>
         RegisterDataSet;
     // Slot 3.
     std::function<void(const QUuid& id)> UnregisterDataSet;
     // Slot 5. The text is Sql.Text without terminator and lives only during the call
     // (copy what is kept); byteLength is twice its length; reserved is always 0.
-    std::function<void(QStringView text, quint32 byteLength, quint8 expectsResult,
-                       quint8 kind, quint8 reserved, quint8 useDefaultDb, const QUuid& id)>
+    std::function<void(QStringView text, quint32 byteLength, quint8 expectsResult, quint8 kind, quint8 reserved,
+                       quint8 useDefaultDb, const QUuid& id)>
         SendSql;
 };
 

@@ -1,7 +1,7 @@
 #include "foundation/dataset/RemoteResult.h"
 
-#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/dataset/OrvoFieldValue.h"
+#include "foundation/encoding/AnsiCodec.h"
 
 #include <QDateTime>
 #include <QtEndian>
@@ -47,8 +47,7 @@ private:
 QString Utf16Le(QByteArrayView bytes) {
     const qsizetype n = bytes.size() / 2;
     QString text(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i)
-        text[i] = QChar(qFromLittleEndian<quint16>(bytes.data() + 2 * i));
+    for (qsizetype i = 0; i < n; ++i) text[i] = QChar(qFromLittleEndian<quint16>(bytes.data() + 2 * i));
     return text;
 }
 
@@ -169,8 +168,9 @@ TRemoteDecodeResult DecodeRemoteResult(QByteArrayView bytes, TRemoteResultData& 
     r.U32(40, rawCount);
     const auto columnCount = static_cast<qint32>(rawCount);
     if (fieldOffset != 0 && !r.Fits(fieldOffset, 1))
-        return Fail(TRemoteDecodeStatus::BadHeader,
-                    QStringLiteral("field block offset %1 lies outside the %2-byte record").arg(fieldOffset).arg(r.Size()));
+        return Fail(
+            TRemoteDecodeStatus::BadHeader,
+            QStringLiteral("field block offset %1 lies outside the %2-byte record").arg(fieldOffset).arg(r.Size()));
     if (fieldOffset == 0) return {};
 
     TRemoteDecodeResult fields = DecodeFields(r, fieldOffset, out);
@@ -191,19 +191,14 @@ QVariant DecodeRemoteValue(TFieldType type, QByteArrayView bytes) {
     const qsizetype n = bytes.size();
     const char* p = bytes.data();
     switch (type) {
-    case ftString:
-        return QVariant(AnsiDecode(p, n));
-    case ftWideString:
-        return QVariant(Utf16Le(bytes));
-    case ftSmallint:
-        return QVariant(n < 1 ? 0 : static_cast<int>(static_cast<quint8>(p[0])));
+    case ftString: return QVariant(AnsiDecode(p, n));
+    case ftWideString: return QVariant(Utf16Le(bytes));
+    case ftSmallint: return QVariant(n < 1 ? 0 : static_cast<int>(static_cast<quint8>(p[0])));
     case ftInteger:
         if (n < 4) return {};
         return QVariant(qFromLittleEndian<qint32>(p));
-    case ftWord:
-        return QVariant(n < 2 ? 0 : static_cast<int>(qFromLittleEndian<quint16>(p)));
-    case ftBoolean:
-        return QVariant(n >= 1 && p[0] != 0);
+    case ftWord: return QVariant(n < 2 ? 0 : static_cast<int>(qFromLittleEndian<quint16>(p)));
+    case ftBoolean: return QVariant(n >= 1 && p[0] != 0);
     case ftFloat:
     case ftFMTBcd: {
         if (n < 8) return QVariant(0.0);
@@ -229,12 +224,10 @@ QVariant DecodeRemoteValue(TFieldType type, QByteArrayView bytes) {
         if (!date.isValid() || !time.isValid() || year < 1) return QVariant(DayZero());
         return QVariant(QDateTime(date, time, Qt::UTC));
     }
-    case ftBlob:
-        return QVariant(QByteArray(p, n));
+    case ftBlob: return QVariant(QByteArray(p, n));
     case ftLargeint:
         if (n < 8) return QVariant(static_cast<qlonglong>(0));
         return QVariant(static_cast<qlonglong>(qFromLittleEndian<qint64>(p)));
-    default:
-        return {};
+    default: return {};
     }
 }

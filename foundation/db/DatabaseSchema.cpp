@@ -1,12 +1,12 @@
 #include "foundation/db/DatabaseSchema.h"
 
-#include "foundation/settings/DbSettings.h"
 #include "foundation/db/FireBirdConnect.h"
 #include "foundation/db/FireBirdEngine.h"
 #include "foundation/db/FireBirdError.h"
 #include "foundation/db/FireBirdQuery.h"
 #include "foundation/db/FireBirdSqlScript.h"
 #include "foundation/encoding/PasswordHash.h"
+#include "foundation/settings/DbSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,12 +29,13 @@ QString Reason(const QString& m) {
     if (has("no permission for read-write access") || has("read-only"))
         return QStringLiteral("文件是只读的，程序需要写入数据库");
     if (has("Permission denied")) return QStringLiteral("没有访问此文件的权限");
-    if (has("No such file") || has("Error while trying to open file"))
-        return QStringLiteral("文件不存在或无法打开");
+    if (has("No such file") || has("Error while trying to open file")) return QStringLiteral("文件不存在或无法打开");
     return QStringLiteral("数据库引擎报告错误");
 }
 
-QString Quoted(const QString& path) { return QStringLiteral("“") + QDir::toNativeSeparators(path) + QStringLiteral("”"); }
+QString Quoted(const QString& path) {
+    return QStringLiteral("“") + QDir::toNativeSeparators(path) + QStringLiteral("”");
+}
 
 }  // namespace
 
@@ -60,7 +61,8 @@ void CheckKivoDatabase(TFireBirdConnect* database, TFireBirdTransaction* transac
     query.SetSql(QStringLiteral("select mon$read_only from mon$database"));
     query.OpenQuery();
     if (!query.IsEmpty() && query.Field(0).AsInteger() != 0)
-        throw EFireBirdError(QStringLiteral("无法打开数据库文件 %1：数据库处于只读状态，程序需要写入数据库").arg(Quoted(path)));
+        throw EFireBirdError(
+            QStringLiteral("无法打开数据库文件 %1：数据库处于只读状态，程序需要写入数据库").arg(Quoted(path)));
 
     query.SetSql(QStringLiteral("select trim(rdb$relation_name) from rdb$relations where rdb$system_flag = 0"));
     query.OpenQuery();
@@ -80,7 +82,8 @@ void CreateKivoDatabase(const QString& path) {
     if (!QDir().mkpath(info.absolutePath()))
         throw EFireBirdError(QStringLiteral("无法创建数据库文件 %1：无法创建文件夹").arg(Quoted(path)));
     const QString script = KivoSchemaScript();
-    if (script.isEmpty()) throw EFireBirdError(QStringLiteral("无法创建数据库文件 %1：程序缺少数据库结构脚本").arg(Quoted(path)));
+    if (script.isEmpty())
+        throw EFireBirdError(QStringLiteral("无法创建数据库文件 %1：程序缺少数据库结构脚本").arg(Quoted(path)));
 
     const QString temp = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".new-") +
                          QUuid::createUuid().toString(QUuid::Id128);
@@ -108,9 +111,11 @@ void CreateKivoDatabase(const QString& path) {
             throw EFireBirdError(QString::fromUtf8(e.what()));
         }
         TFireBirdQuery admin(&connect, &transaction);
-        admin.SetSql(QStringLiteral(
-            "insert into PP_USER (INNERID, SID, USERNAME, USERPASSWORD, GROUPID, USERID, USERSTATUS, ISADMIN, USERPRINTID) "
-            "values (UUID_TO_CHAR(GEN_UUID()), gen_id(GEN_PP_USER_ID, 1), ?, ?, -99, gen_id(GEN_PP_USER_USERID, 1), 1, 11, ?)"));
+        admin.SetSql(
+            QStringLiteral("insert into PP_USER (INNERID, SID, USERNAME, USERPASSWORD, GROUPID, USERID, USERSTATUS, "
+                           "ISADMIN, USERPRINTID) "
+                           "values (UUID_TO_CHAR(GEN_UUID()), gen_id(GEN_PP_USER_ID, 1), ?, ?, -99, "
+                           "gen_id(GEN_PP_USER_USERID, 1), 1, 11, ?)"));
         admin.AddParams({QStringLiteral("admin"), hash, QString()});
         admin.ExecQuery();
         transaction.Commit();

@@ -36,8 +36,9 @@ QString TFireBirdConnect::ParamValue(const QString& name) const {
 void TFireBirdConnect::Open() {
     if (Connected()) return;
     PrepareFireBirdEngine();
-    QSqlDatabase db = QSqlDatabase::contains(connectionName_) ? QSqlDatabase::database(connectionName_, false)
-                                                              : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName_);
+    QSqlDatabase db = QSqlDatabase::contains(connectionName_)
+                          ? QSqlDatabase::database(connectionName_, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName_);
     if (!db.isValid()) throw EFireBirdError(QStringLiteral("数据库驱动 QIBASE 不可用"));
     db.setDatabaseName(databaseName_);
     db.setUserName(ParamValue(QStringLiteral("user_name")));

@@ -80,11 +80,12 @@ public:
     // Commit or roll back, then start again at once.
     void CommitRetaining();
     void RollbackRetaining();
+
 private:
     QSqlDatabase Database() const;
 
     TFireBirdConnect* database_;
     QStringList params_;
     bool active_ = false;
-    int openCount_ = -1;   // the connection's OpenCount when the transaction started
+    int openCount_ = -1;  // the connection's OpenCount when the transaction started
 };

@@ -18,7 +18,8 @@ QVariant ReadOne(TFireBirdConnect* database, TFireBirdTransaction* transaction, 
 
 QString TFireBirdDatabaseInfo::Version() const {
     return QStringLiteral("Firebird ") +
-           ReadOne(database_, transaction_, QStringLiteral("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') from rdb$database"))
+           ReadOne(database_, transaction_,
+                   QStringLiteral("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') from rdb$database"))
                .toString()
                .trimmed();
 }
@@ -30,12 +31,15 @@ double TFireBirdDatabaseInfo::ODSVersion() const {
 }
 
 QString TFireBirdDatabaseInfo::DBFileName() const {
-    return ReadOne(database_, transaction_, QStringLiteral("select mon$database_name from mon$database")).toString().trimmed();
+    return ReadOne(database_, transaction_, QStringLiteral("select mon$database_name from mon$database"))
+        .toString()
+        .trimmed();
 }
 
 qint64 TFireBirdDatabaseInfo::CurrentMemory() const {
-    return ReadOne(database_, transaction_, QStringLiteral("select u.mon$memory_used from mon$memory_usage u "
-                                             "join mon$database d on d.mon$stat_id = u.mon$stat_id"))
+    return ReadOne(database_, transaction_,
+                   QStringLiteral("select u.mon$memory_used from mon$memory_usage u "
+                                  "join mon$database d on d.mon$stat_id = u.mon$stat_id"))
         .toLongLong();
 }
 

@@ -2,9 +2,9 @@
 
 #include "foundation/base/AppPaths.h"
 #include "foundation/db/DatabaseSchema.h"
-#include "foundation/settings/DbSettings.h"
-#include "foundation/log/FileLog.h"
 #include "foundation/db/FireBirdEngine.h"
+#include "foundation/log/FileLog.h"
+#include "foundation/settings/DbSettings.h"
 #include "foundation/text/SqlText.h"
 
 #include <QCoreApplication>
@@ -37,9 +37,9 @@ QString DbLastError;
 namespace {
 
 std::unique_ptr<TFireBirdQuery>* const kSharedQueries[] = {
-    &HistoryQuery, &UpgradeQuery, &TemplateStoreQuery, &DesignDictDirQuery, &TemplateReadQuery,
-    &BindDictDataQuery, &DesignDataBindQuery, &ImportListQuery, &DictDirQuery, &DictDetailQuery,
-    &DataBindQuery, &ExprEvalQuery, &DictItemQuery, &SpareQuery1, &SpareQuery2,
+    &HistoryQuery,      &UpgradeQuery,        &TemplateStoreQuery, &DesignDictDirQuery, &TemplateReadQuery,
+    &BindDictDataQuery, &DesignDataBindQuery, &ImportListQuery,    &DictDirQuery,       &DictDetailQuery,
+    &DataBindQuery,     &ExprEvalQuery,       &DictItemQuery,      &SpareQuery1,        &SpareQuery2,
 };
 
 QString MessageOf(const std::exception& e) {
@@ -51,8 +51,7 @@ void RollbackQuietly(TFireBirdQuery* query) {
     if (!query || !query->Transaction()) return;
     try {
         query->Transaction()->Rollback();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 // Checks the file before the engine sees it; creates it when it is missing.
@@ -63,8 +62,7 @@ void PrepareLocalFile(const QString& path) {
         return;
     }
     const QString shown = QStringLiteral("“") + path + QStringLiteral("”");
-    if (!info.isFile())
-        throw EFireBirdError(QStringLiteral("无法打开数据库文件 %1：这不是一个文件").arg(shown));
+    if (!info.isFile()) throw EFireBirdError(QStringLiteral("无法打开数据库文件 %1：这不是一个文件").arg(shown));
     if (!info.isReadable())
         throw EFireBirdError(QStringLiteral("无法打开数据库文件 %1：没有读取此文件的权限").arg(shown));
     if (!info.isWritable())
@@ -86,8 +84,7 @@ void CloseFireBirdDb() {
     if (FBTransaction) {
         try {
             FBTransaction->Rollback();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     FBTransaction.reset();
     FBConnect.reset();
@@ -108,7 +105,8 @@ void OpenFireBirdDb(const QString& fileName) {
 
     auto connect = std::make_unique<TFireBirdConnect>();
     auto transaction = std::make_unique<TFireBirdTransaction>();
-    transaction->Params() << QStringLiteral("read_committed") << QStringLiteral("rec_version") << QStringLiteral("nowait");
+    transaction->Params() << QStringLiteral("read_committed") << QStringLiteral("rec_version")
+                          << QStringLiteral("nowait");
     connect->SetDatabaseName(name);
     connect->LoginPrompt = false;
     connect->Params() << QStringLiteral("lc_ctype=UTF8") << QStringLiteral("user_name=SYSDBA")
@@ -127,8 +125,7 @@ void OpenFireBirdDb(const QString& fileName) {
     } catch (const EFireBirdError&) {
         try {
             transaction->Rollback();
-        } catch (const EFireBirdError&) {
-        }
+        } catch (const EFireBirdError&) {}
         transaction.reset();
         connect.reset();
         throw;
@@ -162,8 +159,7 @@ bool OpenSqlText(TFireBirdQuery* query, const QString& sql, const QVariantList& 
     } catch (const std::exception& e) {
         try {
             query->CloseQuery();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         DbLastError += QStringLiteral("\r\nCtrl+C 拷贝此信息\r\n") + MessageOf(e);
         return false;
     }
@@ -214,8 +210,7 @@ bool ReopenAndLocate(TFireBirdQuery* query, const QString& fieldName, qint64 key
     } catch (const std::exception& e) {
         try {
             query->CloseQuery();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         DbLastError += QStringLiteral("\r\nCtrl+C 拷贝此信息\r\n") + MessageOf(e);
         return false;
     }
@@ -227,8 +222,7 @@ bool ReopenAndLocate(TFireBirdQuery* query, const QString& fieldName, qint64 key
             bool match = false;
             try {
                 match = query->Field(column).AsInt64() == key;
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
             if (match) break;
         }
         query->EnableControls();
@@ -285,8 +279,7 @@ int NextAppId(int serialIndex, int step) {
     } catch (...) {
         try {
             if (query->Transaction()) query->Transaction()->Commit();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         throw;
     }
     if (query->Transaction()) query->Transaction()->Commit();
@@ -342,8 +335,7 @@ void RowToText(const TFireBirdQuery* query, QString& text) {
     for (int i = 0; i < query->FieldCount(); ++i) {
         try {
             text += QChar(' ') + query->Field(i).AsString();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
 }
 

@@ -6,8 +6,7 @@
 
 class EFireBirdError : public std::runtime_error {
 public:
-    explicit EFireBirdError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit EFireBirdError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& Message() const { return message_; }
 
 private:

@@ -50,7 +50,10 @@ QString ToPositional(const QString& sql, const QVariantList& positional, const Q
             qsizetype j = i + 1;
             while (j < n) {
                 if (sql.at(j) == c) {
-                    if (j + 1 < n && sql.at(j + 1) == c) { j += 2; continue; }
+                    if (j + 1 < n && sql.at(j + 1) == c) {
+                        j += 2;
+                        continue;
+                    }
                     break;
                 }
                 ++j;
@@ -95,12 +98,17 @@ TFireBirdFieldDef MakeDef(const QSqlField& f) {
     def.Name = f.name();
     const int id = f.metaType().id();
     switch (id) {
-    case QMetaType::Int: case QMetaType::Short: case QMetaType::UShort: case QMetaType::UInt:
-        def.Kind = TFireBirdFieldKind::Integer; break;
-    case QMetaType::LongLong: case QMetaType::ULongLong:
-        def.Kind = TFireBirdFieldKind::Int64; break;
-    case QMetaType::Double: case QMetaType::Float:
-        def.Kind = TFireBirdFieldKind::Float; def.Scale = f.precision(); break;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UInt: def.Kind = TFireBirdFieldKind::Integer; break;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: def.Kind = TFireBirdFieldKind::Int64; break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        def.Kind = TFireBirdFieldKind::Float;
+        def.Scale = f.precision();
+        break;
     case QMetaType::QString:
         def.Kind = (f.typeID() == kSqlText || f.typeID() == kSqlTextNullable) ? TFireBirdFieldKind::FixedText
                                                                               : TFireBirdFieldKind::Text;
@@ -124,7 +132,6 @@ QString NumberText(double v) {
     return QLocale::c().toString(v, 'g', QLocale::FloatingPointShortest);
 }
 
-
 // ---- parameter values ---------------------------------------------------------------
 //
 // The driver turns a text bound to a number or date parameter into 0 or 1858-11-17
@@ -146,7 +153,8 @@ QDateTime ParseDateTime(const QString& text, bool* ok) {
         if (d.isValid()) return d.startOfDay();
     }
     // The program's own form: year, English month name (or its first three letters), day.
-    static const QRegularExpression named(QStringLiteral("^(\\d{1,4})-([A-Za-z]+)-(\\d{1,2})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    static const QRegularExpression named(
+        QStringLiteral("^(\\d{1,4})-([A-Za-z]+)-(\\d{1,2})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
     const QRegularExpressionMatch m = named.match(t);
     if (m.hasMatch()) {
         const QString month = m.captured(2).toUpper();
@@ -169,10 +177,13 @@ QVariant ConvertParam(const QVariant& value, int sqlType, int scale, int index) 
     if (value.isNull() || value.metaType().id() != QMetaType::QString) return value;
     const QString text = value.toString();
     auto refuse = [&](const char* what) {
-        return EFireBirdError(QStringLiteral("第%1个参数 '%2' 不是有效的%3").arg(index + 1).arg(text.left(100), QString::fromUtf8(what)));
+        return EFireBirdError(
+            QStringLiteral("第%1个参数 '%2' 不是有效的%3").arg(index + 1).arg(text.left(100), QString::fromUtf8(what)));
     };
     switch (sqlType) {
-    case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
         bool ok = false;
         if (scale == 0) {
             const qlonglong v = text.trimmed().toLongLong(&ok);
@@ -182,13 +193,16 @@ QVariant ConvertParam(const QVariant& value, int sqlType, int scale, int index) 
         if (!ok) throw refuse("数字");
         return scale == 0 ? QVariant(static_cast<qlonglong>(std::nearbyint(d))) : QVariant(d);
     }
-    case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT: {
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
         bool ok = false;
         const double d = QLocale::c().toDouble(text.trimmed(), &ok);
         if (!ok) throw refuse("数字");
         return d;
     }
-    case SQL_TIMESTAMP: case SQL_TYPE_DATE: {
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_DATE: {
         bool ok = false;
         const QDateTime d = ParseDateTime(text, &ok);
         if (!ok) throw refuse("日期");
@@ -216,7 +230,8 @@ void DescribeBlobSubTypes(const QSqlQuery& q, std::vector<TFireBirdFieldDef>& fi
     isc_stmt_handle stmt = h.value<isc_stmt_handle>();
     if (!stmt) return;
     const int n = static_cast<int>(fields.size());
-    std::unique_ptr<XSQLDA, decltype(&std::free)> da(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n))), &std::free);
+    std::unique_ptr<XSQLDA, decltype(&std::free)> da(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n))),
+                                                     &std::free);
     if (!da) return;
     da->version = SQLDA_VERSION1;
     da->sqln = static_cast<ISC_SHORT>(n);
@@ -235,7 +250,8 @@ void ConvertParams(QSqlQuery& q, QVariantList& values) {
     isc_stmt_handle stmt = h.value<isc_stmt_handle>();
     if (!stmt) return;
     const int n = static_cast<int>(values.size());
-    std::unique_ptr<XSQLDA, decltype(&std::free)> da(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n > 0 ? n : 1))), &std::free);
+    std::unique_ptr<XSQLDA, decltype(&std::free)> da(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n > 0 ? n : 1))),
+                                                     &std::free);
     if (!da) return;
     da->version = SQLDA_VERSION1;
     da->sqln = static_cast<ISC_SHORT>(n > 0 ? n : 1);
@@ -294,7 +310,8 @@ QString TFireBirdField::AsString() const {
     if (v.isNull()) return {};
     switch (v.metaType().id()) {
     case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
-    case QMetaType::Double: case QMetaType::Float: return NumberText(v.toDouble());
+    case QMetaType::Double:
+    case QMetaType::Float: return NumberText(v.toDouble());
     case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
@@ -307,11 +324,15 @@ qint64 TFireBirdField::AsInt64() const {
     const QVariant v = Value();
     if (v.isNull()) return 0;
     switch (v.metaType().id()) {
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Short: case QMetaType::UInt:
-    case QMetaType::UShort: case QMetaType::ULongLong:
-        return v.toLongLong();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::ULongLong: return v.toLongLong();
     case QMetaType::Bool: return v.toBool() ? 1 : 0;
-    case QMetaType::Double: case QMetaType::Float: {
+    case QMetaType::Double:
+    case QMetaType::Float: {
         const double d = std::nearbyint(v.toDouble());
         if (std::isnan(d) || d < -9.2e18 || d > 9.2e18) break;
         return static_cast<qint64>(d);
@@ -337,7 +358,8 @@ double TFireBirdField::AsFloat() const {
     const QVariant v = Value();
     if (v.isNull()) return 0;
     switch (v.metaType().id()) {
-    case QMetaType::QString: case QMetaType::QByteArray: {
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
         bool ok = false;
         const double d = QLocale::c().toDouble(AsString().trimmed(), &ok);
         if (ok) return d;

@@ -35,12 +35,12 @@ class TFireBirdQuery;
 enum class TFireBirdFieldKind { Integer, Int64, Float, Text, FixedText, Blob, DateTime, Date, Time, Boolean, Other };
 
 struct TFireBirdFieldDef {
-    QString Name;                 // as the server names the column (upper case unless quoted)
+    QString Name;  // as the server names the column (upper case unless quoted)
     TFireBirdFieldKind Kind = TFireBirdFieldKind::Other;
-    int Size = 0;                 // characters of a text column, else the driver's length
+    int Size = 0;  // characters of a text column, else the driver's length
     int Precision = 0;
-    int Scale = 0;                // decimals of a NUMERIC column
-    int SubType = 0;              // of a blob: 1 for a text blob (UTF-8), 0 for bytes
+    int Scale = 0;    // decimals of a NUMERIC column
+    int SubType = 0;  // of a blob: 1 for a text blob (UTF-8), 0 for bytes
 };
 
 // The in-memory field that holds a query column: SMALLINT ftSmallint, INTEGER ftInteger,
@@ -111,7 +111,7 @@ public:
     // Rows of the open result set.
     int RecordCount() const { return rowCount_; }
     bool IsEmpty() const { return rowCount_ == 0; }
-    int RecNo() const { return row_; }   // 0-based; -1 with no rows
+    int RecNo() const { return row_; }  // 0-based; -1 with no rows
     bool Bof() const { return bof_; }
     bool Eof() const { return eof_; }
     void First();
@@ -148,7 +148,9 @@ public:
     std::function<void(TFireBirdQuery&)> AfterScroll;
     // While disabled, moves fire no AfterScroll (counted, like nested calls).
     void DisableControls() { ++disabled_; }
-    void EnableControls() { if (disabled_ > 0) --disabled_; }
+    void EnableControls() {
+        if (disabled_ > 0) --disabled_;
+    }
     bool ControlsDisabled() const { return disabled_ > 0; }
 
 private:

@@ -28,7 +28,10 @@ QStringList LeadingWords(QStringView text, int count) {
     qsizetype i = 0;
     while (i < n && words.size() < count) {
         const QChar c = text.at(i);
-        if (c.isSpace()) { ++i; continue; }
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
         if (c == '-' && i + 1 < n && text.at(i + 1) == '-') {
             while (i < n && text.at(i) != '\n') ++i;
             continue;
@@ -65,12 +68,35 @@ TScriptItemKind Classify(const QString& text) {
     if (w.isEmpty()) return TScriptItemKind::Sql;
     const QString simple = text.simplified().toUpper();
     if (simple == QLatin1String("COMMIT") || simple == QLatin1String("COMMIT WORK")) return TScriptItemKind::Commit;
-    if (simple == QLatin1String("ROLLBACK") || simple == QLatin1String("ROLLBACK WORK")) return TScriptItemKind::Rollback;
+    if (simple == QLatin1String("ROLLBACK") || simple == QLatin1String("ROLLBACK WORK"))
+        return TScriptItemKind::Rollback;
     if (w.at(0) == QLatin1String("SET") && w.size() > 1) {
-        static const QStringList client = {
-            "TERM", "SQL", "NAMES", "AUTODDL", "AUTO", "ECHO", "LIST", "BAIL", "WARNINGS", "WNG", "STATS",
-            "PLAN", "PLANONLY", "COUNT", "HEADING", "BLOBDISPLAY", "BLOB", "TIME", "ROWCOUNT", "WIDTH",
-            "SQLDA_DISPLAY", "EXPLAIN", "KEEP_TRAN_PARAMS", "PER_TABLE_STATS", "EXEC_PATH_DISPLAY", "MAXROWS"};
+        static const QStringList client = {"TERM",
+                                           "SQL",
+                                           "NAMES",
+                                           "AUTODDL",
+                                           "AUTO",
+                                           "ECHO",
+                                           "LIST",
+                                           "BAIL",
+                                           "WARNINGS",
+                                           "WNG",
+                                           "STATS",
+                                           "PLAN",
+                                           "PLANONLY",
+                                           "COUNT",
+                                           "HEADING",
+                                           "BLOBDISPLAY",
+                                           "BLOB",
+                                           "TIME",
+                                           "ROWCOUNT",
+                                           "WIDTH",
+                                           "SQLDA_DISPLAY",
+                                           "EXPLAIN",
+                                           "KEEP_TRAN_PARAMS",
+                                           "PER_TABLE_STATS",
+                                           "EXEC_PATH_DISPLAY",
+                                           "MAXROWS"};
         if (client.contains(w.at(1))) return TScriptItemKind::ClientSet;
     }
     return TScriptItemKind::Sql;
@@ -119,8 +145,15 @@ TScriptSplit SplitFireBirdScript(const QString& script) {
         // Skip blanks and comments between statements.
         while (i < n) {
             const QChar c = script.at(i);
-            if (c == '\n') { ++line; ++i; continue; }
-            if (c.isSpace()) { ++i; continue; }
+            if (c == '\n') {
+                ++line;
+                ++i;
+                continue;
+            }
+            if (c.isSpace()) {
+                ++i;
+                continue;
+            }
             if (const CommentSkip skip = SkipComment(script, i, line); skip != CommentSkip::None) {
                 if (skip == CommentSkip::Unclosed) {
                     result.Error = QStringLiteral("注释没有结束");
@@ -141,7 +174,7 @@ TScriptSplit SplitFireBirdScript(const QString& script) {
         bool seenAs = false;
         bool seenBegin = false;
         int depth = 0;
-        qsizetype end = -1;     // index of the terminator
+        qsizetype end = -1;  // index of the terminator
         while (i < n) {
             const QChar c = script.at(i);
             if (!psqlKnown && (c.isSpace() || !IsWordChar(c)) && i > start) {
@@ -155,11 +188,18 @@ TScriptSplit SplitFireBirdScript(const QString& script) {
             }
             if (QStringView(script).mid(i, term.size()) == term) {
                 const bool bodyOpen = psql && term == QLatin1String(";") && seenAs && !(seenBegin && depth == 0);
-                if (!bodyOpen) { end = i; break; }
+                if (!bodyOpen) {
+                    end = i;
+                    break;
+                }
                 i += term.size();
                 continue;
             }
-            if (c == '\n') { ++line; ++i; continue; }
+            if (c == '\n') {
+                ++line;
+                ++i;
+                continue;
+            }
             if (c == '\'' || c == '"') {
                 const int quoteLine = line;
                 qsizetype j = i + 1;
@@ -168,7 +208,10 @@ TScriptSplit SplitFireBirdScript(const QString& script) {
                     const QChar d = script.at(j);
                     if (d == '\n') ++line;
                     if (d == c) {
-                        if (j + 1 < n && script.at(j + 1) == c) { j += 2; continue; }
+                        if (j + 1 < n && script.at(j + 1) == c) {
+                            j += 2;
+                            continue;
+                        }
                         closed = true;
                         break;
                     }
@@ -211,7 +254,8 @@ TScriptSplit SplitFireBirdScript(const QString& script) {
                 while (j < n && IsWordChar(script.at(j))) ++j;
                 if (psql) {
                     const QString word = script.mid(i, j - i).toUpper();
-                    if (word == QLatin1String("AS") && depth == 0) seenAs = true;
+                    if (word == QLatin1String("AS") && depth == 0)
+                        seenAs = true;
                     else if (seenAs && (word == QLatin1String("BEGIN") || word == QLatin1String("CASE"))) {
                         if (word == QLatin1String("BEGIN")) seenBegin = true;
                         ++depth;
@@ -265,7 +309,9 @@ void TFireBirdSqlScript::ExecuteScript() {
                 ++executed_;
                 if (ChangesSchema(item.Text)) transaction_->Commit();
             } catch (const EFireBirdError& e) {
-                try { transaction_->Rollback(); } catch (const EFireBirdError&) {}
+                try {
+                    transaction_->Rollback();
+                } catch (const EFireBirdError&) {}
                 QString head = item.Text.left(200);
                 throw EFireBirdError(QStringLiteral("脚本第%1行: %2\r\n%3").arg(item.Line).arg(e.Message(), head));
             }

@@ -19,13 +19,13 @@ enum class TScriptItemKind {
 
 struct TScriptItem {
     TScriptItemKind Kind = TScriptItemKind::Sql;
-    QString Text;    // without its terminator
-    int Line = 1;    // 1-based line of its first character
+    QString Text;  // without its terminator
+    int Line = 1;  // 1-based line of its first character
 };
 
 struct TScriptSplit {
     std::vector<TScriptItem> Items;
-    QString Error;   // empty when the whole script was split
+    QString Error;  // empty when the whole script was split
     int ErrorLine = 0;
 };
 

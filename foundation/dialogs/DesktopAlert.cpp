@@ -139,8 +139,7 @@ void TDesktopAlert::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-QPointer<TDesktopAlert> ShowDesktopAlert(const QString& message, int durationMs, bool /*flag*/,
-                                         TNotifyEvent onClick) {
+QPointer<TDesktopAlert> ShowDesktopAlert(const QString& message, int durationMs, bool /*flag*/, TNotifyEvent onClick) {
     try {
         auto* alert = new TDesktopAlert(message, durationMs, std::move(onClick));  // frees itself
         alert->PlaceAtBottomRight();

@@ -1,12 +1,12 @@
 #include "foundation/dialogs/DialogUi.h"
 
-#include "foundation/messages/MessageBoxBackend.h"
-#include "foundation/dialogs/UrlOpener.h"
 #include "foundation/controls/MyLinkEx.h"
 #include "foundation/controls/XAdditional.h"
 #include "foundation/controls/XGraphics.h"
 #include "foundation/controls/XPanel.h"
 #include "foundation/controls/XStandard.h"
+#include "foundation/dialogs/UrlOpener.h"
+#include "foundation/messages/MessageBoxBackend.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -99,8 +99,8 @@ void TDialogUiFrm::WebLink_1Click() {
 
 void TDialogUiFrm::cySpeedButton9Click() { accept(); }
 
-void ShowLinkDialog(const QString& caption, const QString& message, const QString& linkText,
-                    const QColor& linkColor, const QColor& messageColor, const QString& address) {
+void ShowLinkDialog(const QString& caption, const QString& message, const QString& linkText, const QColor& linkColor,
+                    const QColor& messageColor, const QString& address) {
     TDialogUiFrm form;
     form.Setup(caption, message, linkText, linkColor, messageColor, address);
     ExecModalDialog(form);

@@ -18,8 +18,8 @@ public:
 
     // Caption, header "提示：" + caption, the message in its colour and the link text in
     // the link colour (also while hovered and after).
-    void Setup(const QString& caption, const QString& message, const QString& linkText,
-               const QColor& linkColor, const QColor& messageColor, const QString& address);
+    void Setup(const QString& caption, const QString& message, const QString& linkText, const QColor& linkColor,
+               const QColor& messageColor, const QString& address);
 
     QString Address() const { return address_; }
 
@@ -41,5 +41,5 @@ private:
 };
 
 // Shows the link dialog modally (see TDialogUiFrm::Setup) and frees it.
-void ShowLinkDialog(const QString& caption, const QString& message, const QString& linkText,
-                    const QColor& linkColor, const QColor& messageColor, const QString& address);
+void ShowLinkDialog(const QString& caption, const QString& message, const QString& linkText, const QColor& linkColor,
+                    const QColor& messageColor, const QString& address);

@@ -1,9 +1,9 @@
 #include "foundation/dialogs/InputStrFrm.h"
 
-#include "foundation/messages/AppMessageBox.h"
 #include "foundation/controls/KivoImages.h"
 #include "foundation/controls/QuilButtons.h"
 #include "foundation/controls/XAdditional.h"
+#include "foundation/messages/AppMessageBox.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,7 +11,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QTextDocument>
-
 
 namespace {
 
@@ -28,8 +27,7 @@ void SetTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color
     widget->setPalette(p);
 }
 
-TCustomQuilButton* MakeButton(QWidget* parent, const QString& caption, const QString& image,
-                              const QRect& geometry) {
+TCustomQuilButton* MakeButton(QWidget* parent, const QString& caption, const QString& image, const QRect& geometry) {
     auto* button = new TCustomQuilButton(parent);
     button->SetCaption(caption);
     button->SetImageNormal(KivoImage(image));
@@ -127,8 +125,8 @@ void TFrmInputStr::PNGButton1Click() {
         Edit->text().toInt(&ok);
         if (!ok) {
             // More digits than an int holds: say so and keep the box open.
-            AppMessageBox(this, QStringLiteral("输入的数值超过整数范围\r\n") + Edit->text(),
-                          QStringLiteral("错误"), MB_ICONERROR | MB_OK);
+            AppMessageBox(this, QStringLiteral("输入的数值超过整数范围\r\n") + Edit->text(), QStringLiteral("错误"),
+                          MB_ICONERROR | MB_OK);
             Edit->selectAll();
             Edit->setFocus();
             return;
@@ -191,8 +189,8 @@ bool InputInteger(const QString& prompt, int defaultValue, int& value) {
     return true;
 }
 
-bool InputTextEx(const QString& prompt, QString& value, const QString& defaultText,
-                 const QString& caption, const QString& optionCaption, TNotifyEvent optionHandler) {
+bool InputTextEx(const QString& prompt, QString& value, const QString& defaultText, const QString& caption,
+                 const QString& optionCaption, TNotifyEvent optionHandler) {
     value.clear();
     TInputBoxRequest request;
     request.Prompt = prompt;

@@ -1,7 +1,7 @@
 #pragma once
 // The one small form of the input boxes, and the three input boxes that use it.
-#include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/base/NotifyEvent.h"
+#include "foundation/messages/MessageBoxBackend.h"
 
 #include <QDialog>
 
@@ -63,6 +63,5 @@ bool InputInteger(const QString& prompt, int defaultValue, int& value);
 // A text input box with the caller's caption and, when optionHandler is given, the
 // extra button (see TFrmInputStr::SetOption); pressing it returns false after the
 // handler has been called.
-bool InputTextEx(const QString& prompt, QString& value, const QString& defaultText,
-                 const QString& caption, const QString& optionCaption = QString(),
-                 TNotifyEvent optionHandler = {});
+bool InputTextEx(const QString& prompt, QString& value, const QString& defaultText, const QString& caption,
+                 const QString& optionCaption = QString(), TNotifyEvent optionHandler = {});

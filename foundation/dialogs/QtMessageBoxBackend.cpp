@@ -31,9 +31,12 @@ QString ButtonText(int answer) {
 
 QMessageBox::ButtonRole ButtonRole(int answer) {
     switch (answer) {
-    case IDOK: case IDYES: case IDRETRY: return QMessageBox::AcceptRole;
+    case IDOK:
+    case IDYES:
+    case IDRETRY: return QMessageBox::AcceptRole;
     case IDNO: return QMessageBox::NoRole;
-    case IDCANCEL: case IDABORT: return QMessageBox::RejectRole;
+    case IDCANCEL:
+    case IDABORT: return QMessageBox::RejectRole;
     default: return QMessageBox::ActionRole;
     }
 }
@@ -104,8 +107,7 @@ TFileDialogResult RunFileDialog(QFileDialog& dialog) {
 
 class TQtMessageBoxBackend final : public TMessageBoxBackend {
 public:
-    int MessageBox(QWidget* owner, const QString& text, const QString& caption,
-                   unsigned flags) override {
+    int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) override {
         TCopyableMessageBox box(BoxIcon(flags), caption, DisplayText(text), owner);
         if (flags & MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         const std::vector<int> answers = MessageBoxButtons(flags);
@@ -117,8 +119,7 @@ public:
             if (answer == defaultAnswer) box.setDefaultButton(button);
             // Like the Windows box: Escape and the close button mean Cancel, or OK
             // when OK is the only button.
-            if (answer == IDCANCEL || (answers.size() == 1 && answer == IDOK))
-                box.setEscapeButton(button);
+            if (answer == IDCANCEL || (answers.size() == 1 && answer == IDOK)) box.setEscapeButton(button);
         }
         box.exec();
         for (const auto& [button, answer] : buttons)

@@ -1,9 +1,9 @@
 #include "foundation/dialogs/SelFrmUtils.h"
 
-#include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/controls/XBitBtn.h"
 #include "foundation/controls/XRadioGroup.h"
 #include "foundation/controls/XStandard.h"
+#include "foundation/messages/MessageBoxBackend.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,8 +30,8 @@ TSelFrm::TSelFrm(QWidget* parent)
 
 void TSelFrm::XOk1Click() { accept(); }
 
-int ShowChoiceDialog(const QString& caption, const QString& prompt, int selectedIndex,
-                     const QStringList& items, bool* confirmed) {
+int ShowChoiceDialog(const QString& caption, const QString& prompt, int selectedIndex, const QStringList& items,
+                     bool* confirmed) {
     TSelFrm form;
     form.setWindowTitle(caption);
     form.XLabel1->SetCaption(prompt);

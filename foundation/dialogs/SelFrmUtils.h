@@ -23,5 +23,5 @@ public:
 // group's selection at the end however the dialog was closed (-1 when none is
 // selected). confirmed, when given, tells whether "确定" closed it; a caller whose
 // choice leads to a destructive step treats an unconfirmed dialog as a cancel.
-int ShowChoiceDialog(const QString& caption, const QString& prompt, int selectedIndex,
-                     const QStringList& items, bool* confirmed = nullptr);
+int ShowChoiceDialog(const QString& caption, const QString& prompt, int selectedIndex, const QStringList& items,
+                     bool* confirmed = nullptr);

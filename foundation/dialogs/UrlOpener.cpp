@@ -1,7 +1,7 @@
 #include "foundation/dialogs/UrlOpener.h"
 
-#include "foundation/messages/AppMessageBox.h"
 #include "foundation/base/AppPaths.h"
+#include "foundation/messages/AppMessageBox.h"
 
 #include <QDesktopServices>
 #include <QDir>

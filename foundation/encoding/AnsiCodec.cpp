@@ -9,8 +9,7 @@ namespace {
 // keeps its own pair for the life of the thread.
 class IconvPair {
 public:
-    IconvPair()
-        : toAnsi_(iconv_open("GB18030", "UTF-16LE")), fromAnsi_(iconv_open("UTF-16LE", "GB18030")) {}
+    IconvPair() : toAnsi_(iconv_open("GB18030", "UTF-16LE")), fromAnsi_(iconv_open("UTF-16LE", "GB18030")) {}
     ~IconvPair() {
         if (toAnsi_ != invalid()) iconv_close(toAnsi_);
         if (fromAnsi_ != invalid()) iconv_close(fromAnsi_);
@@ -76,7 +75,10 @@ QString AnsiDecode(const char* bytes, qsizetype count) {
     if (count <= 0 || bytes == nullptr) return {};
     bool ascii = true;
     for (qsizetype i = 0; i < count; ++i)
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80) { ascii = false; break; }
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+            ascii = false;
+            break;
+        }
     if (ascii) return QString::fromLatin1(bytes, count);
 
     iconv_t cd = Codecs().fromAnsi();
@@ -117,8 +119,10 @@ QString AnsiCut(const QString& text, qsizetype maxBytes) {
         const QChar c = text.at(i);
         qsizetype units = (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
         qsizetype width;
-        if (c.unicode() < 0x80) width = 1;
-        else width = AnsiEncode(text.mid(i, units)).size();
+        if (c.unicode() < 0x80)
+            width = 1;
+        else
+            width = AnsiEncode(text.mid(i, units)).size();
         if (bytes + width > maxBytes) break;
         bytes += width;
         i += units;

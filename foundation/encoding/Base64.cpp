@@ -15,10 +15,8 @@
 
 namespace {
 
-constexpr char kStandardAlphabet[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr char kSafeAlphabet[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+_";
+constexpr char kStandardAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kSafeAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+_";
 
 constexpr int kGroupsPerLine = 19;  // 76 characters
 constexpr std::uint8_t kPad = 64;
@@ -60,8 +58,7 @@ constexpr std::uint32_t kSlow = 0xFF000000u;
 
 constexpr ShiftTable MakeShifted(const ValueTable& values, int shift) {
     ShiftTable t{};
-    for (int c = 0; c < 256; ++c)
-        t[c] = values[c] < 64 ? std::uint32_t(values[c]) << shift : kSlow;
+    for (int c = 0; c < 256; ++c) t[c] = values[c] < 64 ? std::uint32_t(values[c]) << shift : kSlow;
     return t;
 }
 
@@ -70,16 +67,13 @@ struct ShiftTables {
 };
 
 constexpr ShiftTables MakeShiftTables(const ValueTable& values) {
-    return {MakeShifted(values, 18), MakeShifted(values, 12), MakeShifted(values, 6),
-            MakeShifted(values, 0)};
+    return {MakeShifted(values, 18), MakeShifted(values, 12), MakeShifted(values, 6), MakeShifted(values, 0)};
 }
 
 constexpr ShiftTables kStandardShifts = MakeShiftTables(kStandardValues);
 constexpr ShiftTables kSafeShifts = MakeShiftTables(kSafeValues);
 
-const PairTable& PairsOf(const char* alphabet) {
-    return alphabet == kSafeAlphabet ? kSafePairs : kStandardPairs;
-}
+const PairTable& PairsOf(const char* alphabet) { return alphabet == kSafeAlphabet ? kSafePairs : kStandardPairs; }
 
 const ShiftTables& ShiftsOf(const std::uint8_t* values) {
     return values == kSafeValues.data() ? kSafeShifts : kStandardShifts;
@@ -150,8 +144,7 @@ char* TBase64Encoder::EncodeGroups(const std::uint8_t* in, qsizetype groups, cha
         groups -= n;
         column_ += static_cast<int>(n);
         for (const std::uint8_t* stop = in + 3 * n; in != stop; in += 3)
-            out = PutGroup(pairs, std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2],
-                           out);
+            out = PutGroup(pairs, std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2], out);
         if (column_ == kGroupsPerLine) {
             *out++ = '\r';
             *out++ = '\n';
@@ -197,8 +190,7 @@ void TBase64Encoder::Feed(const char* data, qsizetype count, QByteArray& out) {
 
 void TBase64Encoder::Finish(QByteArray& out) {
     if (carryCount_ == 0) return;
-    const std::uint32_t v = std::uint32_t(carry_[0]) << 16 |
-                            (carryCount_ == 2 ? std::uint32_t(carry_[1]) << 8 : 0u);
+    const std::uint32_t v = std::uint32_t(carry_[0]) << 16 | (carryCount_ == 2 ? std::uint32_t(carry_[1]) << 8 : 0u);
     char group[4];
     PutGroup(PairsOf(alphabet_), v, group);
     group[3] = '=';
@@ -320,9 +312,7 @@ void Base64DecodeStream(QIODevice& input, QIODevice& output, TBase64Alphabet alp
     WriteAll(output, bytes);
 }
 
-QString Base64EncodeText(const QString& text) {
-    return QString::fromLatin1(Base64EncodeBytes(AnsiEncode(text)));
-}
+QString Base64EncodeText(const QString& text) { return QString::fromLatin1(Base64EncodeBytes(AnsiEncode(text))); }
 
 QString Base64DecodeText(const QString& text) {
     // toLatin1 turns every character outside ASCII into one byte outside the alphabet.
@@ -339,9 +329,7 @@ QString SafeBase64DecodeText(const QString& text) {
 
 QByteArray Base64ToBytes(const QByteArray& text) { return Base64DecodeBytes(text); }
 
-QByteArray BytesToBase64(const void* data, qsizetype count) {
-    return Base64EncodeBytes(data, count);
-}
+QByteArray BytesToBase64(const void* data, qsizetype count) { return Base64EncodeBytes(data, count); }
 
 QString StreamToSafeBase64(QIODevice* stream) {
     if (!stream) return QString();
@@ -368,7 +356,6 @@ void SafeBase64ToStream(QIODevice* input, QIODevice* output) {
 QString ReplaceAnsiChar(const QString& text, const QString& from, const QString& to) {
     if (text.isEmpty() || from.isEmpty() || to.isEmpty()) return text;
     QString result = AnsiDecode(AnsiEncode(text));
-    result.replace(FirstCharacter(AnsiDecode(AnsiEncode(from))),
-                   FirstCharacter(AnsiDecode(AnsiEncode(to))));
+    result.replace(FirstCharacter(AnsiDecode(AnsiEncode(from))), FirstCharacter(AnsiDecode(AnsiEncode(to))));
     return result;
 }

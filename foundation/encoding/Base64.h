@@ -55,25 +55,19 @@ private:
 };
 
 // One-call forms over memory.
-QByteArray Base64EncodeBytes(const void* data, qsizetype count,
-                             TBase64Alphabet alphabet = TBase64Alphabet::Standard);
-QByteArray Base64DecodeBytes(const void* data, qsizetype count,
-                             TBase64Alphabet alphabet = TBase64Alphabet::Standard);
-inline QByteArray Base64EncodeBytes(const QByteArray& bytes,
-                                    TBase64Alphabet alphabet = TBase64Alphabet::Standard) {
+QByteArray Base64EncodeBytes(const void* data, qsizetype count, TBase64Alphabet alphabet = TBase64Alphabet::Standard);
+QByteArray Base64DecodeBytes(const void* data, qsizetype count, TBase64Alphabet alphabet = TBase64Alphabet::Standard);
+inline QByteArray Base64EncodeBytes(const QByteArray& bytes, TBase64Alphabet alphabet = TBase64Alphabet::Standard) {
     return Base64EncodeBytes(bytes.constData(), bytes.size(), alphabet);
 }
-inline QByteArray Base64DecodeBytes(const QByteArray& text,
-                                    TBase64Alphabet alphabet = TBase64Alphabet::Standard) {
+inline QByteArray Base64DecodeBytes(const QByteArray& text, TBase64Alphabet alphabet = TBase64Alphabet::Standard) {
     return Base64DecodeBytes(text.constData(), text.size(), alphabet);
 }
 
 // The stream core: everything from the input's current position to its end. A failed
 // read or write throws std::runtime_error with the device's error text.
-void Base64EncodeStream(QIODevice& input, QIODevice& output,
-                        TBase64Alphabet alphabet = TBase64Alphabet::Standard);
-void Base64DecodeStream(QIODevice& input, QIODevice& output,
-                        TBase64Alphabet alphabet = TBase64Alphabet::Standard);
+void Base64EncodeStream(QIODevice& input, QIODevice& output, TBase64Alphabet alphabet = TBase64Alphabet::Standard);
+void Base64DecodeStream(QIODevice& input, QIODevice& output, TBase64Alphabet alphabet = TBase64Alphabet::Standard);
 
 // Text forms: a text is encoded as its ANSI (GB18030) bytes and decoded bytes are read
 // back as ANSI text. When decoding, a character outside ASCII is skipped as a whole.

@@ -31,36 +31,33 @@ inline void StoreLe32(std::uint8_t* p, std::uint32_t v) {
 // compiler keeps everything in registers. Each step adds the message word and the
 // constant first, as they do not wait for b, the result of the step before; round two
 // likewise adds (c & ~d) before (b & d).
-#define MD5_F(a, b, c, d, x, k, s)                                  \
-    a += (x) + (k);                                                 \
-    a += (((c) ^ (d)) & (b)) ^ (d);                                 \
+#define MD5_F(a, b, c, d, x, k, s)  \
+    a += (x) + (k);                 \
+    a += (((c) ^ (d)) & (b)) ^ (d); \
     a = std::rotl(a, s) + (b)
-#define MD5_G(a, b, c, d, x, k, s)                                  \
-    a += (x) + (k);                                                 \
-    a += (c) & ~(d);                                                \
-    a += (b) & (d);                                                 \
+#define MD5_G(a, b, c, d, x, k, s) \
+    a += (x) + (k);                \
+    a += (c) & ~(d);               \
+    a += (b) & (d);                \
     a = std::rotl(a, s) + (b)
-#define MD5_H(a, b, c, d, x, k, s)                                  \
-    a += (x) + (k);                                                 \
-    a += (b) ^ (c) ^ (d);                                           \
+#define MD5_H(a, b, c, d, x, k, s) \
+    a += (x) + (k);                \
+    a += (b) ^ (c) ^ (d);          \
     a = std::rotl(a, s) + (b)
-#define MD5_I(a, b, c, d, x, k, s)                                  \
-    a += (x) + (k);                                                 \
-    a += (c) ^ ((b) | ~(d));                                        \
+#define MD5_I(a, b, c, d, x, k, s) \
+    a += (x) + (k);                \
+    a += (c) ^ ((b) | ~(d));       \
     a = std::rotl(a, s) + (b)
 
 // Compresses `blocks` consecutive 64-byte blocks into state.
 void Md5Blocks(std::uint32_t state[4], const std::uint8_t* p, std::size_t blocks) {
     std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
     for (; blocks != 0; --blocks, p += 64) {
-        const std::uint32_t x0 = LoadLe32(p), x1 = LoadLe32(p + 4), x2 = LoadLe32(p + 8),
-                            x3 = LoadLe32(p + 12), x4 = LoadLe32(p + 16),
-                            x5 = LoadLe32(p + 20), x6 = LoadLe32(p + 24),
-                            x7 = LoadLe32(p + 28), x8 = LoadLe32(p + 32),
-                            x9 = LoadLe32(p + 36), x10 = LoadLe32(p + 40),
-                            x11 = LoadLe32(p + 44), x12 = LoadLe32(p + 48),
-                            x13 = LoadLe32(p + 52), x14 = LoadLe32(p + 56),
-                            x15 = LoadLe32(p + 60);
+        const std::uint32_t x0 = LoadLe32(p), x1 = LoadLe32(p + 4), x2 = LoadLe32(p + 8), x3 = LoadLe32(p + 12),
+                            x4 = LoadLe32(p + 16), x5 = LoadLe32(p + 20), x6 = LoadLe32(p + 24), x7 = LoadLe32(p + 28),
+                            x8 = LoadLe32(p + 32), x9 = LoadLe32(p + 36), x10 = LoadLe32(p + 40),
+                            x11 = LoadLe32(p + 44), x12 = LoadLe32(p + 48), x13 = LoadLe32(p + 52),
+                            x14 = LoadLe32(p + 56), x15 = LoadLe32(p + 60);
         const std::uint32_t a0 = a, b0 = b, c0 = c, d0 = d;
 
         MD5_F(a, b, c, d, x0, 0xd76aa478u, 7);
@@ -239,21 +236,17 @@ class TMD5 final : public IMD5 {
 public:
     TMD5() { Init(); }
     void Init() override { Md5Init(ctx_); }
-    void Update(const std::uint8_t* input, std::uint32_t len) override {
-        Md5Update(ctx_, input, len);
-    }
+    void Update(const std::uint8_t* input, std::uint32_t len) override { Md5Update(ctx_, input, len); }
     void Update(const QString& input) override {
         const QByteArray utf8 = input.toUtf8();
-        Md5Update(ctx_, reinterpret_cast<const std::uint8_t*>(utf8.constData()),
-                  static_cast<std::size_t>(utf8.size()));
+        Md5Update(ctx_, reinterpret_cast<const std::uint8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size()));
     }
     TMD5Digest Final() override { return Md5Final(ctx_); }
     QString AsString() override { return UpperHex(Final()); }
     QString AsGUID() override {
         const QString hex = UpperHex(Final());
-        return QLatin1Char('{') + hex.mid(0, 8) + QLatin1Char('-') + hex.mid(8, 4) +
-               QLatin1Char('-') + hex.mid(12, 4) + QLatin1Char('-') + hex.mid(16, 4) +
-               QLatin1Char('-') + hex.mid(20, 12) + QLatin1Char('}');
+        return QLatin1Char('{') + hex.mid(0, 8) + QLatin1Char('-') + hex.mid(8, 4) + QLatin1Char('-') + hex.mid(12, 4) +
+               QLatin1Char('-') + hex.mid(16, 4) + QLatin1Char('-') + hex.mid(20, 12) + QLatin1Char('}');
     }
 
 private:

@@ -36,8 +36,9 @@ QString HashPassword(const QString& password) {
     QRandomGenerator::system()->fillRange(salt.data(), static_cast<qsizetype>(salt.size()));
     const size_t length = argon2_encodedlen(kTimeCost, kMemoryKiB, kLanes, kSaltBytes, kHashBytes, Argon2_id);
     QByteArray encoded(static_cast<qsizetype>(length), '\0');
-    const int rc = argon2id_hash_encoded(kTimeCost, kMemoryKiB, kLanes, pwd.constData(), static_cast<size_t>(pwd.size()),
-                                         salt.data(), kSaltBytes, kHashBytes, encoded.data(), length);
+    const int rc =
+        argon2id_hash_encoded(kTimeCost, kMemoryKiB, kLanes, pwd.constData(), static_cast<size_t>(pwd.size()),
+                              salt.data(), kSaltBytes, kHashBytes, encoded.data(), length);
     if (rc != ARGON2_OK) throw std::runtime_error(argon2_error_message(rc));
     return QString::fromLatin1(encoded.constData());
 }

@@ -15,8 +15,10 @@ void GridRowToText(const TCustomORvoDbGrid* grid, int firstColumn, QString& text
         QString value;
         if (field >= 0) {
             // The current record as the dataset has it (an edit in progress included).
-            if (ds) value = ds->Field(field).AsString();
-            else if (row >= 0) value = grid->GridModel()->index(row, c).data(Qt::DisplayRole).toString();
+            if (ds)
+                value = ds->Field(field).AsString();
+            else if (row >= 0)
+                value = grid->GridModel()->index(row, c).data(Qt::DisplayRole).toString();
         }
         text += column.Title.trimmed() + QStringLiteral(" [") + value.trimmed() + QStringLiteral("]\r\n");
     }

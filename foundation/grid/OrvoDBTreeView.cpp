@@ -1,7 +1,7 @@
 #include "foundation/grid/OrvoDBTreeView.h"
 
-#include "foundation/log/FileLog.h"
 #include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/log/FileLog.h"
 
 #include <QHash>
 
@@ -17,7 +17,8 @@ void TOrvoDBTreeView::SetDataSet(TCustomOrvoMemoryData* dataSet) {
     disconnect(rowConnection_);
     dataSet_ = dataSet;
     if (dataSet)
-        rowConnection_ = connect(dataSet, &TCustomOrvoMemoryData::CurrentRowChanged, this, &TOrvoDBTreeView::FollowDataSet);
+        rowConnection_ =
+            connect(dataSet, &TCustomOrvoMemoryData::CurrentRowChanged, this, &TOrvoDBTreeView::FollowDataSet);
     clear();
 }
 
@@ -60,8 +61,10 @@ void TOrvoDBTreeView::RefreshTree() {
     for (int r = 0; r < rows; ++r) {
         const QString& p = parents[r];
         const bool root = p.trimmed().isEmpty() || p == startMasterValue_ || !rowOfKey.contains(p) || p == keys[r];
-        if (root) roots.push_back(r);
-        else children[p].push_back(r);
+        if (root)
+            roots.push_back(r);
+        else
+            children[p].push_back(r);
     }
 
     std::vector<char> placed(static_cast<size_t>(rows), 0);

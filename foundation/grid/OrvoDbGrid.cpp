@@ -1,14 +1,14 @@
 #include "foundation/grid/OrvoDbGrid.h"
 
-#include "foundation/log/FileLog.h"
 #include "foundation/base/GuidUtils.h"
-#include "foundation/dataset/OrvoDataSet.h"
-#include "foundation/grid/OrvoDbGridParts.h"
-#include "foundation/dataset/OrvoFieldValue.h"
-#include "foundation/grid/OrvoGridModel.h"
 #include "foundation/base/ScopeExit.h"
-#include "foundation/controls/ShadowColor.h"
 #include "foundation/controls/Frame3D.h"
+#include "foundation/controls/ShadowColor.h"
+#include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/dataset/OrvoFieldValue.h"
+#include "foundation/grid/OrvoDbGridParts.h"
+#include "foundation/grid/OrvoGridModel.h"
+#include "foundation/log/FileLog.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kSearchTint = 16703187;    // light blue of the searched column
+constexpr int kSearchTint = 16703187;  // light blue of the searched column
 constexpr int kChevronColor = 6777684;
 constexpr int kArrowColor1 = 9355684;
 constexpr int kArrowColor2 = 8235856;
@@ -45,8 +45,10 @@ void FillVertical(QPainter& painter, const QRect& rect, const QColor& from, cons
 // A filled arrow head pointing right (or left) with its back edge at x.
 void DrawArrowHead(QPainter& painter, int x, int y, int size, bool right, const QColor& color) {
     QPolygon p;
-    if (right) p << QPoint(x, y) << QPoint(x, y + 2 * size) << QPoint(x + size, y + size);
-    else p << QPoint(x, y) << QPoint(x, y + 2 * size) << QPoint(x - size, y + size);
+    if (right)
+        p << QPoint(x, y) << QPoint(x, y + 2 * size) << QPoint(x + size, y + size);
+    else
+        p << QPoint(x, y) << QPoint(x, y + 2 * size) << QPoint(x - size, y + size);
     painter.setPen(color);
     painter.setBrush(color);
     painter.drawPolygon(p);
@@ -57,8 +59,11 @@ void DrawChevron(QPainter& painter, int x, int y, int size, bool up, const QColo
     painter.setPen(QPen(color, 1));
     for (int i = 0; i < 2; ++i) {
         const int top = y + i * 3;
-        if (up) painter.drawPolyline(QPolygon({QPoint(x, top + size), QPoint(x + size, top), QPoint(x + 2 * size, top + size)}));
-        else painter.drawPolyline(QPolygon({QPoint(x, top), QPoint(x + size, top + size), QPoint(x + 2 * size, top)}));
+        if (up)
+            painter.drawPolyline(
+                QPolygon({QPoint(x, top + size), QPoint(x + size, top), QPoint(x + 2 * size, top + size)}));
+        else
+            painter.drawPolyline(QPolygon({QPoint(x, top), QPoint(x + size, top + size), QPoint(x + 2 * size, top)}));
     }
 }
 
@@ -66,16 +71,19 @@ enum class TotalFamily { None, Integer, Float, Large, Currency };
 
 TotalFamily FamilyOf(TFieldType type) {
     switch (type) {
-    case ftSmallint: case ftInteger: case ftWord: case ftLongWord: case ftShortint: case ftByte:
-        return TotalFamily::Integer;
-    case ftFloat: case ftBCD: case ftFMTBcd: case ftExtended:
-        return TotalFamily::Float;
-    case ftCurrency:
-        return TotalFamily::Currency;
-    case ftLargeint:
-        return TotalFamily::Large;
-    default:
-        return TotalFamily::None;
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftLongWord:
+    case ftShortint:
+    case ftByte: return TotalFamily::Integer;
+    case ftFloat:
+    case ftBCD:
+    case ftFMTBcd:
+    case ftExtended: return TotalFamily::Float;
+    case ftCurrency: return TotalFamily::Currency;
+    case ftLargeint: return TotalFamily::Large;
+    default: return TotalFamily::None;
     }
 }
 
@@ -172,7 +180,8 @@ void TCustomORvoDbGrid::ConnectDataSet() {
     if (!ds) return;
     dataSetConnections_.push_back(
         connect(ds, &TCustomOrvoMemoryData::CurrentRowChanged, this, &TCustomORvoDbGrid::FollowDataSetRow));
-    dataSetConnections_.push_back(connect(ds, &TCustomOrvoMemoryData::ViewReset, this, &TCustomORvoDbGrid::UpdateParts));
+    dataSetConnections_.push_back(
+        connect(ds, &TCustomOrvoMemoryData::ViewReset, this, &TCustomORvoDbGrid::UpdateParts));
 }
 
 void TCustomORvoDbGrid::SetDataSet(TCustomOrvoMemoryData* dataSet) {
@@ -315,10 +324,22 @@ void TCustomORvoDbGrid::SetShowFooter(bool on) {
     viewport()->update();
 }
 
-void TCustomORvoDbGrid::SetFooterShadowStartColor(int color) { footerStartColor_ = color; footer_->update(); }
-void TCustomORvoDbGrid::SetFooterShadowEndColor(int color) { footerEndColor_ = color; footer_->update(); }
-void TCustomORvoDbGrid::SetFooterShadowStartLuminance(int value) { footerStartLuminance_ = value; footer_->update(); }
-void TCustomORvoDbGrid::SetFooterShadowEndLuminance(int value) { footerEndLuminance_ = value; footer_->update(); }
+void TCustomORvoDbGrid::SetFooterShadowStartColor(int color) {
+    footerStartColor_ = color;
+    footer_->update();
+}
+void TCustomORvoDbGrid::SetFooterShadowEndColor(int color) {
+    footerEndColor_ = color;
+    footer_->update();
+}
+void TCustomORvoDbGrid::SetFooterShadowStartLuminance(int value) {
+    footerStartLuminance_ = value;
+    footer_->update();
+}
+void TCustomORvoDbGrid::SetFooterShadowEndLuminance(int value) {
+    footerEndLuminance_ = value;
+    footer_->update();
+}
 
 TDBGridClickEvent TCustomORvoDbGrid::OnTitleClick() const {
     auto* self = const_cast<TCustomORvoDbGrid*>(this);
@@ -572,17 +593,19 @@ void TCustomORvoDbGrid::CalcFooterTotals() {
             case TotalFamily::Currency: whole += static_cast<qint64>(std::nearbyint(v.toDouble() * 10000.0)); break;
             default: real += v.toDouble(); break;
             }
-            if (helperField >= 0)
-                helperSum += NormalizeFieldValue(ftFloat, ds->ValueAt(r, helperField)).toDouble();
+            if (helperField >= 0) helperSum += NormalizeFieldValue(ftFloat, ds->ValueAt(r, helperField)).toDouble();
         }
         double sum = real;
         if (family == TotalFamily::Integer || family == TotalFamily::Large) sum = static_cast<double>(whole);
         if (family == TotalFamily::Currency) sum = static_cast<double>(whole) / 10000.0;
 
         TFooterTotal total{name, {}};
-        if (helperField >= 0) total.Text = FloatTotalText(sum * helperSum);
-        else if (family == TotalFamily::Integer || family == TotalFamily::Large) total.Text = QString::number(whole);
-        else total.Text = FloatTotalText(sum);
+        if (helperField >= 0)
+            total.Text = FloatTotalText(sum * helperSum);
+        else if (family == TotalFamily::Integer || family == TotalFamily::Large)
+            total.Text = QString::number(whole);
+        else
+            total.Text = FloatTotalText(sum);
         if (OnGetFooterHelpString) {
             const QString prefix = OnGetFooterHelpString(name);
             if (!prefix.trimmed().isEmpty()) total.Text = prefix + total.Text;
@@ -599,8 +622,10 @@ void TCustomORvoDbGrid::DrawCellText(QPainter& painter, const QRect& rect, int m
     const int tw = fm.horizontalAdvance(text);
     const int th = fm.height();
     int x = rect.left() + margin;
-    if (alignment == taRightJustify) x = rect.right() + 1 - tw - 3;
-    else if (alignment == taCenter) x = rect.left() + rect.width() / 2 - tw / 2;
+    if (alignment == taRightJustify)
+        x = rect.right() + 1 - tw - 3;
+    else if (alignment == taCenter)
+        x = rect.left() + rect.width() / 2 - tw / 2;
     const int room = rect.height() - th;
     const int y = room >= 2 ? rect.top() + room / 2 : rect.top();
     painter.save();
@@ -630,8 +655,10 @@ void TCustomORvoDbGrid::PaintTitleCell(QPainter& painter, const QRect& rect, int
     const QFontMetrics fm(font);
     const int tw = fm.horizontalAdvance(c.Title);
     int x = rect.left() + 2;
-    if (c.TitleAlignment == taRightJustify) x = rect.left() + rect.width() - tw - 2;
-    else if (c.TitleAlignment == taCenter) x = rect.left() + (rect.width() - tw) / 2;
+    if (c.TitleAlignment == taRightJustify)
+        x = rect.left() + rect.width() - tw - 2;
+    else if (c.TitleAlignment == taCenter)
+        x = rect.left() + (rect.width() - tw) / 2;
     const int y = rect.top() + (rect.height() - fm.height()) / 2;
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
@@ -764,8 +791,10 @@ void TCustomORvoDbGrid::PaintFooter(QPainter& painter, const QRect& band) const 
                 const int tw = fm.horizontalAdvance(total->Text);
                 int x = rect.left() + 1;
                 const TAlignment a = DefaultFieldAlignment(ds->Field(field).DataType());
-                if (a == taCenter) x = rect.left() + (width - tw) / 2;
-                else if (a == taRightJustify) x = rect.left() + width - tw - 2;
+                if (a == taCenter)
+                    x = rect.left() + (width - tw) / 2;
+                else if (a == taRightJustify)
+                    x = rect.left() + width - tw - 2;
                 painter.drawText(QPoint(x, textY + fm.ascent()), total->Text);
             }
         }

@@ -71,8 +71,8 @@ using TOnDrawFooter = std::function<void(QPainter& canvas, const QRect& rect, co
 // A title click on a grid column (an index into Columns()).
 using TDBGridClickEvent = std::function<void(int column)>;
 // After the grid drew a cell.
-using TDrawColumnCellEvent = std::function<void(QPainter& canvas, const QRect& rect, int column, int row,
-                                                bool selected)>;
+using TDrawColumnCellEvent =
+    std::function<void(QPainter& canvas, const QRect& rect, int column, int row, bool selected)>;
 
 class TCustomORvoDbGrid : public QTableView {
     Q_OBJECT

@@ -9,8 +9,10 @@ TOrvoGridHeader::TOrvoGridHeader(Qt::Orientation orientation, TCustomORvoDbGrid*
 
 void TOrvoGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (!rect.isValid()) return;
-    if (orientation() == Qt::Horizontal) grid_->PaintTitleCell(*painter, rect, logicalIndex);
-    else grid_->PaintIndicatorCell(*painter, rect, logicalIndex);
+    if (orientation() == Qt::Horizontal)
+        grid_->PaintTitleCell(*painter, rect, logicalIndex);
+    else
+        grid_->PaintIndicatorCell(*painter, rect, logicalIndex);
 }
 
 TOrvoGridCorner::TOrvoGridCorner(TCustomORvoDbGrid* grid) : QWidget(grid), grid_(grid) {}

@@ -9,10 +9,8 @@ TAlignment DefaultFieldAlignment(TFieldType type) {
     switch (FieldStorageOf(type)) {
     case TFieldStorage::Integer:
     case TFieldStorage::Real:
-    case TFieldStorage::Currency:
-        return taRightJustify;
-    default:
-        return taLeftJustify;
+    case TFieldStorage::Currency: return taRightJustify;
+    default: return taLeftJustify;
     }
 }
 
@@ -21,12 +19,16 @@ namespace {
 // Characters a field shows by default; wide (CJK) characters of a label count twice.
 int DisplayChars(const TOrvoFieldDef& def) {
     switch (def.DataType) {
-    case ftSmallint: case ftShortint: case ftByte: case ftWord: return 6;
+    case ftSmallint:
+    case ftShortint:
+    case ftByte:
+    case ftWord: return 6;
     case ftLargeint: return 15;
     case ftBoolean: return 5;
     case ftDate: return 10;
     case ftTime: return 8;
-    case ftDateTime: case ftTimeStamp: return 19;
+    case ftDateTime:
+    case ftTimeStamp: return 19;
     default: break;
     }
     if (IsTextFieldType(def.DataType) && def.DataType != ftMemo && def.DataType != ftWideMemo &&
@@ -116,12 +118,11 @@ void TOrvoGridModel::Attach(QAbstractItemModel* m) {
     connections_.push_back(connect(m, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& parent) {
         if (!parent.isValid()) endRemoveRows();
     }));
-    connections_.push_back(connect(m, &QAbstractItemModel::dataChanged, this,
-                                   [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                                       if (columns_.isEmpty() || !topLeft.isValid() || !bottomRight.isValid()) return;
-                                       emit dataChanged(index(topLeft.row(), 0),
-                                                        index(bottomRight.row(), static_cast<int>(columns_.size()) - 1));
-                                   }));
+    connections_.push_back(connect(
+        m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+            if (columns_.isEmpty() || !topLeft.isValid() || !bottomRight.isValid()) return;
+            emit dataChanged(index(topLeft.row(), 0), index(bottomRight.row(), static_cast<int>(columns_.size()) - 1));
+        }));
     connections_.push_back(connect(m, &QObject::destroyed, this, [this] {
         // The other model is gone (an own model goes only with the dataset's model
         // reset before it, or with this model).
@@ -141,7 +142,8 @@ QStringList TOrvoGridModel::SourceFieldNames() const {
     } else if (source_) {
         for (int c = 0; c < source_->columnCount(); ++c) {
             const QVariant key = source_->headerData(c, Qt::Horizontal, Qt::UserRole);
-            names << (key.isValid() ? key.toString() : source_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+            names << (key.isValid() ? key.toString()
+                                    : source_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
         }
     }
     return names;

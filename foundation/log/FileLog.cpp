@@ -148,11 +148,10 @@ void LogException(const std::exception* error, const QString& context) {
 
 void LogByKind(const QString& text, int kind) {
     switch (kind) {
-    case 1000:
-        WriteLog(text);
-        break;
+    case 1000: WriteLog(text); break;
     case 23: {
-        const QString line = QStringLiteral("Threadid: ") + QString::number(LogThreadId()) + QStringLiteral("  ") + text;
+        const QString line =
+            QStringLiteral("Threadid: ") + QString::number(LogThreadId()) + QStringLiteral("  ") + text;
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
         break;

@@ -23,7 +23,7 @@ LogClock gClock;
 std::atomic<bool> gClockSet{false};
 
 constexpr std::array<const char*, TLog::kKinds> kEndings = {
-    "_log.log", "_Sql.log", "_Event.log", "_TcpIp.log", "_Memory.log",
+    "_log.log",   "_Sql.log",    "_Event.log", "_TcpIp.log",    "_Memory.log",
     "_NetIO.log", "_EnCode.log", "_Error.log", "_BufError.log", "_BufLog.log",
 };
 
@@ -182,7 +182,7 @@ bool MakeFolders(const QByteArray& path) {
         const QByteArray part = path.left(i);
         if (::mkdir(part.constData(), 0755) != 0 && errno != EEXIST) return false;
     }
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -238,8 +238,10 @@ void TLog::WritePass() {
                 if (const int error = AppendToFile(file, AnsiEncode(taken_)))
                     NoteOnce(fileSaid_, "无法写入日志文件 " + file + ": " + std::strerror(error));
             }
-            if (taken_.capacity() > kKeepCapacity) taken_ = QString();
-            else taken_.resize(0);
+            if (taken_.capacity() > kKeepCapacity)
+                taken_ = QString();
+            else
+                taken_.resize(0);
         }
     } catch (...) {
         // Out of memory while writing: the lines of this pass are lost, the writer lives.

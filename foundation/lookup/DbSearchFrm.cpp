@@ -1,10 +1,10 @@
 #include "foundation/lookup/DbSearchFrm.h"
 
-#include "foundation/dataset/OrvoDataSet.h"
-#include "foundation/dataset/OrvoFilter.h"
 #include "foundation/controls/XAdditional.h"
 #include "foundation/controls/XDateTimePicker.h"
 #include "foundation/controls/XStandard.h"
+#include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/dataset/OrvoFilter.h"
 
 #include <QLocale>
 
@@ -12,9 +12,9 @@
 
 namespace {
 
-const QStringList kOperators = {QStringLiteral("大于(>)"),      QStringLiteral("大于并等于(>=)"),
-                                QStringLiteral("等于(=)"),      QStringLiteral("不相等(<>)"),
-                                QStringLiteral("小于(<)"),      QStringLiteral("小于并等于(<=)"),
+const QStringList kOperators = {QStringLiteral("大于(>)"),       QStringLiteral("大于并等于(>=)"),
+                                QStringLiteral("等于(=)"),       QStringLiteral("不相等(<>)"),
+                                QStringLiteral("小于(<)"),       QStringLiteral("小于并等于(<=)"),
                                 QStringLiteral("部分包含(Like)")};
 const QString kAnd = QStringLiteral("并且(And)");
 const QString kOr = QStringLiteral("或者(Or)");
@@ -181,9 +181,7 @@ bool TDbSearchFrm::BuildFilter() {
         const bool orFlag = (r == 1 && VL1->currentText() == kOr) || (r == 2 && VL2->currentText() == kOr);
         if (type == ftUnknown) continue;
         switch (FieldStorageOf(type)) {
-        case TFieldStorage::Text:
-            AddFilterString(*ds, name, row.value->text(), orFlag, op);
-            break;
+        case TFieldStorage::Text: AddFilterString(*ds, name, row.value->text(), orFlag, op); break;
         case TFieldStorage::Integer:
         case TFieldStorage::Boolean: {
             qint64 v = 0;
@@ -205,8 +203,7 @@ bool TDbSearchFrm::BuildFilter() {
         case TFieldStorage::DateTime:
             AddFilterDateTime(*ds, name, QDateTime(row.date->date(), QTime(0, 0), Qt::UTC), orFlag, op);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return true;
@@ -217,6 +214,8 @@ void TDbSearchFrm::ApplyToDataSet() {
     if (!ds || !Applied) return;
     ds->SetFiltered(false);
     ClearFilterConditions(*ds);
-    if (BuildFilter()) ds->SetFiltered(true);
-    else ClearFilterConditions(*ds);
+    if (BuildFilter())
+        ds->SetFiltered(true);
+    else
+        ClearFilterConditions(*ds);
 }

@@ -23,8 +23,8 @@ QSize FormSize(int width, int height) { return QSize(std::max(1, width), std::ma
 TOrvoSqlCustomCombobox::TOrvoSqlCustomCombobox(QWidget* owner) : TJvValidateEdit(owner) {
     popupWidth_ = width();
     setMouseTracking(true);
-    focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
-                               [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    focusConnection_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
 TOrvoSqlCustomCombobox::~TOrvoSqlCustomCombobox() { BeginDestroy(); }
@@ -92,8 +92,10 @@ bool TOrvoSqlCustomCombobox::OnButton(const QPoint& point) const {
 
 void TOrvoSqlCustomCombobox::UpdateMargins() {
     const int bw = buttonVisible_ ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
-    if (layoutDirection() == Qt::RightToLeft) setTextMargins(bw, 0, 0, 0);
-    else setTextMargins(0, 0, bw, 0);
+    if (layoutDirection() == Qt::RightToLeft)
+        setTextMargins(bw, 0, 0, 0);
+    else
+        setTextMargins(0, 0, bw, 0);
 }
 
 void TOrvoSqlCustomCombobox::PaintButton(QPainter& painter) {
@@ -105,10 +107,14 @@ void TOrvoSqlCustomCombobox::PaintButton(QPainter& painter) {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     option.rect = r.adjusted(rtl ? -1 : 1, -1, rtl ? -1 : 1, 1).intersected(rect());
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_Raised);
-    if (!isEnabled()) option.state &= ~QStyle::State_Enabled;
-    else if (pressed_) option.state |= QStyle::State_Sunken;
-    else if (hot_) option.state |= QStyle::State_MouseOver | QStyle::State_Raised;
-    else option.state |= QStyle::State_Raised;
+    if (!isEnabled())
+        option.state &= ~QStyle::State_Enabled;
+    else if (pressed_)
+        option.state |= QStyle::State_Sunken;
+    else if (hot_)
+        option.state |= QStyle::State_MouseOver | QStyle::State_Raised;
+    else
+        option.state |= QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
     QStyleOption arrow = option;
     const int inset = std::max(2, r.width() / 4);
@@ -197,8 +203,7 @@ void TOrvoSqlCustomCombobox::changeEvent(QEvent* event) {
 void TOrvoSqlCustomCombobox::focusInEvent(QFocusEvent* event) {
     TJvValidateEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (!focusFromButton_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        ClosePopup();
+    if (!focusFromButton_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) ClosePopup();
 }
 
 void TOrvoSqlCustomCombobox::FocusChanged(QWidget* now) {

@@ -1,19 +1,19 @@
 #include "foundation/lookup/OrvoSqlDbCombobox.h"
 
-#include "foundation/messages/AppMessageBox.h"
-#include "foundation/dataset/CopyDataSetToMemory.h"
-#include "foundation/log/FileLog.h"
-#include "foundation/grid/OrvoDBTreeView.h"
-#include "foundation/dataset/OrvoDataError.h"
-#include "foundation/dataset/OrvoDataSet.h"
-#include "foundation/lookup/OrvoSqlPopupForm.h"
-#include "foundation/lookup/PopupLinkLabel.h"
-#include "foundation/lookup/PopupSearchBar.h"
 #include "foundation/controls/ControlTag.h"
 #include "foundation/controls/KivoImages.h"
 #include "foundation/controls/QuilButtons.h"
 #include "foundation/controls/XPanel.h"
 #include "foundation/controls/XStandard.h"
+#include "foundation/dataset/CopyDataSetToMemory.h"
+#include "foundation/dataset/OrvoDataError.h"
+#include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/grid/OrvoDBTreeView.h"
+#include "foundation/log/FileLog.h"
+#include "foundation/lookup/OrvoSqlPopupForm.h"
+#include "foundation/lookup/PopupLinkLabel.h"
+#include "foundation/lookup/PopupSearchBar.h"
+#include "foundation/messages/AppMessageBox.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -267,7 +267,8 @@ void TOrvoSqlDbCombobox::SelectCurrentRow() {
                 nameFound = true;
                 setText(ds->Field(f).AsString());
                 // The edit finishes its entry as if it had lost the focus.
-                QMetaObject::invokeMethod(this, [this] { DoKillFocus(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { DoKillFocus(); }, Qt::QueuedConnection);
                 if (ds != dataSet_.get()) return;
             }
         }
@@ -296,8 +297,10 @@ void TOrvoSqlDbCombobox::GridDblClick() {
 
 void TOrvoSqlDbCombobox::OkBtnClick() {
     Guarded("SqlDbCombobox-->OkBtnClick", [this] {
-        if (dataSet_ && dataSet_->Active()) SelectCurrentRow();
-        else ClosePopup();
+        if (dataSet_ && dataSet_->Active())
+            SelectCurrentRow();
+        else
+            ClosePopup();
     });
 }
 
@@ -475,8 +478,10 @@ void TOrvoSqlDbCombobox::BuildPopup() {
     topPanel_->setVisible(showDbSearch_);
     if (searchBar_) searchBar_->Widget()->setVisible(showDbSearch_);
     if (!newLblCaption_.trimmed().isEmpty()) newLink_->SetCaption(newLblCaption_);
-    if (searchBar_) searchBar_->SetSearchFieldName(searchFieldName_);
-    else if (dataSet_) dataSet_->SetSearchFieldName(searchFieldName_);
+    if (searchBar_)
+        searchBar_->SetSearchFieldName(searchFieldName_);
+    else if (dataSet_)
+        dataSet_->SetSearchFieldName(searchFieldName_);
     grid_->viewport()->update();
 
     // A tree asked for before the popup existed takes the data now.

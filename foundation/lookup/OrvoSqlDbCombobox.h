@@ -15,13 +15,13 @@
 // The popup is built the first time it is placed. Until the data is open it shows the
 // panel "获取数据中..."; once the data opens (AfterDataOpen) the grid or the tree
 // replaces it.
-#include "foundation/grid/OrvoDbGrid.h"
 #include "foundation/dataset/OrvoFieldType.h"
+#include "foundation/grid/OrvoDbGrid.h"
 #include "foundation/lookup/OrvoSqlCustomCombobox.h"
 
 #include <QIcon>
-#include <QRect>
 #include <QList>
+#include <QRect>
 #include <QStringList>
 
 #include <algorithm>

@@ -2,17 +2,17 @@
 
 #include "foundation/lookup/PopupSearchBar.h"
 
-#include "foundation/messages/AppMessageBox.h"
-#include "foundation/lookup/DbSearchFrm.h"
-#include "foundation/transfer/ExportGridData.h"
-#include "foundation/log/FileLog.h"
-#include "foundation/dataset/OrvoDataSet.h"
-#include "foundation/grid/OrvoDbGrid.h"
-#include "foundation/lookup/OrvoDbMunuItem.h"
 #include "foundation/controls/CustomDropEdit.h"
 #include "foundation/controls/KivoImages.h"
 #include "foundation/controls/QuilButtons.h"
+#include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/grid/OrvoDbGrid.h"
+#include "foundation/log/FileLog.h"
+#include "foundation/lookup/DbSearchFrm.h"
+#include "foundation/lookup/OrvoDbMunuItem.h"
+#include "foundation/messages/AppMessageBox.h"
 #include "foundation/sheets/GridExportTable.h"
+#include "foundation/transfer/ExportGridData.h"
 
 #include <QActionGroup>
 #include <QFileInfo>
@@ -40,13 +40,9 @@ constexpr qsizetype kPrepareSlice = 8192;
 
 // ---------------------------------------------------------------- menu
 
-TOrvoSqlDbSearchPopupMenu::TOrvoSqlDbSearchPopupMenu(QWidget* parent) : QMenu(parent) {
-    setToolTipsVisible(true);
-}
+TOrvoSqlDbSearchPopupMenu::TOrvoSqlDbSearchPopupMenu(QWidget* parent) : QMenu(parent) { setToolTipsVisible(true); }
 
-void TOrvoSqlDbSearchPopupMenu::Popup(const QPoint& globalPos) {
-    popup(globalPos);
-}
+void TOrvoSqlDbSearchPopupMenu::Popup(const QPoint& globalPos) { popup(globalPos); }
 
 // ---------------------------------------------------------------- bar
 
@@ -186,8 +182,10 @@ void TOrvoSqlDbSearch::SearchKeyDown(int key) {
 }
 
 void TOrvoSqlDbSearch::SearchButtonClick() {
-    if (advancedMode_) AdvancedFilterClick();
-    else SearchKeyDown(Qt::Key_Return);
+    if (advancedMode_)
+        AdvancedFilterClick();
+    else
+        SearchKeyDown(Qt::Key_Return);
 }
 
 void TOrvoSqlDbSearch::Search() {
@@ -205,8 +203,10 @@ void TOrvoSqlDbSearch::Search() {
                     AddFilterString(*ds, ds->Field(f).FieldName(), text, true, QStringLiteral("<="));
         }
         // Already filtered: the new conditions are applied in place.
-        if (ds->Filtered()) ds->Refilter();
-        else ds->SetFiltered(true);
+        if (ds->Filtered())
+            ds->Refilter();
+        else
+            ds->SetFiltered(true);
         if (ds->Filtered()) UpdateFooter();
         return;
     }
@@ -267,7 +267,8 @@ void TOrvoSqlDbSearch::BuildMenu() {
         item->setCheckable(true);
         item->setChecked(fieldName == current);
         fieldGroup_->addAction(item);
-        connect(item, &QAction::triggered, this, [this, item] { Guarded("SearchFieldClick", [&] { SearchFieldClick(item); }); });
+        connect(item, &QAction::triggered, this,
+                [this, item] { Guarded("SearchFieldClick", [&] { SearchFieldClick(item); }); });
     };
 
     if (ds && grid_) {
@@ -283,16 +284,19 @@ void TOrvoSqlDbSearch::BuildMenu() {
     TOrvoDbMunuItem* filter = addItem(kFilterOn, QString());
     filter->setCheckable(true);
     filter->setChecked(ds && ds->Filtered());
-    connect(filter, &QAction::triggered, this, [this, filter] { Guarded("FilterToggleClick", [&] { FilterToggleClick(filter); }); });
+    connect(filter, &QAction::triggered, this,
+            [this, filter] { Guarded("FilterToggleClick", [&] { FilterToggleClick(filter); }); });
 
     TOrvoDbMunuItem* advanced = addItem(QStringLiteral("高级过滤"), QString());
     advanced->setIcon(QIcon(KivoPixmap(QStringLiteral("Find"))));
-    connect(advanced, &QAction::triggered, this, [this] { Guarded("AdvancedFilterClick", [this] { AdvancedFilterClick(); }); });
+    connect(advanced, &QAction::triggered, this,
+            [this] { Guarded("AdvancedFilterClick", [this] { AdvancedFilterClick(); }); });
 
     if (boExcel_) {
         TOrvoDbMunuItem* excel = addItem(QStringLiteral("导出到Excel"), QString());
         excel->setIcon(QIcon(KivoPixmap(QStringLiteral("Excel2"))));
-        connect(excel, &QAction::triggered, this, [this] { Guarded("ExportExcelClick", [this] { ExportExcelClick(); }); });
+        connect(excel, &QAction::triggered, this,
+                [this] { Guarded("ExportExcelClick", [this] { ExportExcelClick(); }); });
     }
 }
 

@@ -28,29 +28,26 @@ TLocalClock SetMessageBoxClock(TLocalClock clock) {
     return previous;
 }
 
-int AppMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags,
-                  bool appendTime) {
+int AppMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags, bool appendTime) {
     QString shown = text;
     // The bit of the error icon, which the warning icon shares: only these boxes carry
     // the time line, so that a report sent by a user says when it happened.
-    if ((flags & MB_ICONERROR) && appendTime)
-        shown += QStringLiteral("\r\n\r\n本机时间:") + MessageBoxTimeText();
+    if ((flags & MB_ICONERROR) && appendTime) shown += QStringLiteral("\r\n\r\n本机时间:") + MessageBoxTimeText();
     return MessageBoxBackend().MessageBox(owner, shown, caption, flags);
 }
 
 void ShowWarningBox(const QString& text, bool withCopyHint, bool appendTime) {
-    AppMessageBox(nullptr, WithCopyHint(text, withCopyHint), QStringLiteral("提示"),
-                  MB_ICONWARNING | MB_OK, appendTime);
+    AppMessageBox(nullptr, WithCopyHint(text, withCopyHint), QStringLiteral("提示"), MB_ICONWARNING | MB_OK,
+                  appendTime);
 }
 
 void ShowErrorBox(const QString& text, bool withCopyHint, bool appendTime) {
-    AppMessageBox(nullptr, WithCopyHint(text, withCopyHint), QStringLiteral("错误"),
-                  MB_ICONERROR | MB_OK, appendTime);
+    AppMessageBox(nullptr, WithCopyHint(text, withCopyHint), QStringLiteral("错误"), MB_ICONERROR | MB_OK, appendTime);
 }
 
 void ShowInfoBox(const QString& text, bool withCopyHint, bool appendTime) {
-    AppMessageBox(nullptr, WithCopyHint(text, withCopyHint), QStringLiteral("信息"),
-                  MB_ICONINFORMATION | MB_OK, appendTime);
+    AppMessageBox(nullptr, WithCopyHint(text, withCopyHint), QStringLiteral("信息"), MB_ICONINFORMATION | MB_OK,
+                  appendTime);
 }
 
 bool AskYesNo(const QString& text, bool defaultYes) {

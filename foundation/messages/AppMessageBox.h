@@ -14,8 +14,7 @@ class QWidget;
 // buttons, default button) and returns the answer (IDOK, IDYES, IDNO ...). The owner
 // only places the box. With appendTime, a box whose icon has the bit 0x10 (error and
 // warning) gets CR LF CR LF + "本机时间:" + the local date and time appended.
-int AppMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags,
-                  bool appendTime = false);
+int AppMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags, bool appendTime = false);
 
 // The local date and time as the boxes write it ("yyyy-MM-dd HH:mm:ss").
 QString MessageBoxTimeText();

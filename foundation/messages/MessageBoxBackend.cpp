@@ -44,8 +44,8 @@ QStringList FileDialogNameFilters(const QString& filter) {
     return result;
 }
 
-TInputBoxResult TMessageBoxBackend::InputBox(QWidget* owner, const QString& prompt,
-                                             const QString& caption, const QString& initialText) {
+TInputBoxResult TMessageBoxBackend::InputBox(QWidget* owner, const QString& prompt, const QString& caption,
+                                             const QString& initialText) {
     TInputBoxRequest request;
     request.Prompt = prompt;
     request.Caption = caption;
@@ -79,9 +79,7 @@ TMessageBoxBackend& MessageBoxBackend() {
     return unshown;
 }
 
-void SetBuiltInMessageBoxBackend(std::unique_ptr<TMessageBoxBackend> backend) {
-    BuiltInBackend() = std::move(backend);
-}
+void SetBuiltInMessageBoxBackend(std::unique_ptr<TMessageBoxBackend> backend) { BuiltInBackend() = std::move(backend); }
 
 std::unique_ptr<TMessageBoxBackend> SetMessageBoxBackend(std::unique_ptr<TMessageBoxBackend> backend) {
     std::unique_ptr<TMessageBoxBackend> previous = std::move(InstalledBackend());
@@ -89,8 +87,7 @@ std::unique_ptr<TMessageBoxBackend> SetMessageBoxBackend(std::unique_ptr<TMessag
     return previous;
 }
 
-int TRecordingMessageBoxBackend::MessageBox(QWidget*, const QString& text, const QString& caption,
-                                            unsigned flags) {
+int TRecordingMessageBoxBackend::MessageBox(QWidget*, const QString& text, const QString& caption, unsigned flags) {
     int answer = MessageBoxDefaultAnswer(flags);
     if (!answers_.empty()) {
         answer = answers_.front();
@@ -132,8 +129,7 @@ TInputBoxResult TRecordingMessageBoxBackend::InputBox(QWidget*, const TInputBoxR
     return result;
 }
 
-TFileDialogResult TRecordingMessageBoxBackend::FileAnswer(Request::Kind kind,
-                                                         const TFileDialogOptions& options) {
+TFileDialogResult TRecordingMessageBoxBackend::FileAnswer(Request::Kind kind, const TFileDialogOptions& options) {
     TFileDialogResult result;
     if (!files_.empty()) {
         result = files_.front();
@@ -157,8 +153,7 @@ TFileDialogResult TRecordingMessageBoxBackend::SaveFile(QWidget*, const TFileDia
     return FileAnswer(Request::Kind::SaveFile, options);
 }
 
-TPrinterDialogResult TRecordingMessageBoxBackend::ChoosePrinter(QWidget*,
-                                                               const TPrinterDialogOptions& options) {
+TPrinterDialogResult TRecordingMessageBoxBackend::ChoosePrinter(QWidget*, const TPrinterDialogOptions& options) {
     TPrinterDialogResult result;
     if (!printers_.empty()) {
         result = printers_.front();
@@ -200,6 +195,4 @@ TScopedRecordingMessageBoxes::TScopedRecordingMessageBoxes() {
     previous_ = SetMessageBoxBackend(std::move(recorder));
 }
 
-TScopedRecordingMessageBoxes::~TScopedRecordingMessageBoxes() {
-    SetMessageBoxBackend(std::move(previous_));
-}
+TScopedRecordingMessageBoxes::~TScopedRecordingMessageBoxes() { SetMessageBoxBackend(std::move(previous_)); }

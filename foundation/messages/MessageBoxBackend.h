@@ -81,25 +81,25 @@ struct TInputBoxResult {
 struct TFileDialogOptions {
     QString Caption;
     QString Filter;
-    int FilterIndex = 1;      // 1 is the first pair
+    int FilterIndex = 1;  // 1 is the first pair
     QString InitialDir;
     QString FileName;
-    QString DefaultExt;       // without the dot; added to a typed name without one
-    bool MultiSelect = false; // open only
+    QString DefaultExt;            // without the dot; added to a typed name without one
+    bool MultiSelect = false;      // open only
     bool ConfirmOverwrite = true;  // save only: an existing file must be confirmed
 };
 
 struct TFileDialogResult {
     bool Ok = false;
-    QStringList Files;        // one name unless MultiSelect
-    int FilterIndex = 1;      // the pair chosen at the end
+    QStringList Files;    // one name unless MultiSelect
+    int FilterIndex = 1;  // the pair chosen at the end
     QString FileName() const { return Files.isEmpty() ? QString() : Files.front(); }
 };
 
 // What a printer chooser asks, and its answer.
 struct TPrinterDialogOptions {
     QString Caption;
-    QString PrinterName;      // preselected; empty for the system default
+    QString PrinterName;  // preselected; empty for the system default
     int Copies = 1;
 };
 
@@ -120,22 +120,19 @@ public:
     // A message box with text, caption and the flags' icon, buttons and default
     // button; returns the answer (IDOK, IDYES, ...). A question is a message box
     // with MB_YESNO and MB_ICONQUESTION.
-    virtual int MessageBox(QWidget* owner, const QString& text, const QString& caption,
-                           unsigned flags) = 0;
+    virtual int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) = 0;
 
     // A one-line input box. Ok is false when the user cancelled, closed the box or
     // pressed the option button; Text is then empty.
     virtual TInputBoxResult InputBox(QWidget* owner, const TInputBoxRequest& request) = 0;
-    TInputBoxResult InputBox(QWidget* owner, const QString& prompt, const QString& caption,
-                             const QString& initialText);
+    TInputBoxResult InputBox(QWidget* owner, const QString& prompt, const QString& caption, const QString& initialText);
 
     // File choosers. Ok is false when the chooser was cancelled or closed.
     virtual TFileDialogResult OpenFile(QWidget* owner, const TFileDialogOptions& options) = 0;
     virtual TFileDialogResult SaveFile(QWidget* owner, const TFileDialogOptions& options) = 0;
 
     // The printer chooser. Ok is false when it was cancelled or closed.
-    virtual TPrinterDialogResult ChoosePrinter(QWidget* owner,
-                                               const TPrinterDialogOptions& options) = 0;
+    virtual TPrinterDialogResult ChoosePrinter(QWidget* owner, const TPrinterDialogOptions& options) = 0;
 
     // Runs a prepared modal form and returns its result (QDialog::Accepted or
     // Rejected). Closing the form by its window button or Escape gives Rejected.
@@ -172,18 +169,17 @@ public:
         // Form: its result.
         int Answer = 0;
         bool IntegerOnly = false;
-        QString OptionCaption;        // empty when the input box had no option handler
+        QString OptionCaption;  // empty when the input box had no option handler
         bool OptionPressed = false;
         TFileDialogOptions FileOptions;
         TPrinterDialogOptions PrinterOptions;
-        QString ObjectName;           // of a form
+        QString ObjectName;  // of a form
     };
     // What a queued form answer does with the form before the backend reads its
     // result: set controls, click a button (accept() or reject()).
     using DialogScript = std::function<void(QDialog& dialog)>;
 
-    int MessageBox(QWidget* owner, const QString& text, const QString& caption,
-                   unsigned flags) override;
+    int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) override;
     using TMessageBoxBackend::InputBox;
     TInputBoxResult InputBox(QWidget* owner, const TInputBoxRequest& request) override;
     TFileDialogResult OpenFile(QWidget* owner, const TFileDialogOptions& options) override;
@@ -227,9 +223,7 @@ public:
     TScopedRecordingMessageBoxes& operator=(const TScopedRecordingMessageBoxes&) = delete;
 
     TRecordingMessageBoxBackend& Recorder() { return *recorder_; }
-    const std::vector<TRecordingMessageBoxBackend::Request>& Requests() const {
-        return recorder_->Requests;
-    }
+    const std::vector<TRecordingMessageBoxBackend::Request>& Requests() const { return recorder_->Requests; }
 
 private:
     TRecordingMessageBoxBackend* recorder_;  // owned by the backend slot while installed

@@ -1,9 +1,9 @@
 #include "foundation/services/FoundationServices.h"
 
-#include "foundation/compression/EncodeThreads.h"
-#include "foundation/log/FileLog.h"
 #include "foundation/base/OrvoCriticalSection.h"
+#include "foundation/compression/EncodeThreads.h"
 #include "foundation/compression/OrvoSqlZlib.h"
+#include "foundation/log/FileLog.h"
 #include "foundation/settings/ConfigIni.h"
 #include "foundation/settings/ServerConfig.h"
 

@@ -1,10 +1,10 @@
 #include "foundation/services/ProcessServices.h"
 
-#include "foundation/encoding/AnsiCodec.h"
-#include "foundation/settings/CommonState.h"
 #include "foundation/base/GuidUtils.h"
-#include "foundation/encoding/Md5.h"
 #include "foundation/dialogs/WaitFrm.h"
+#include "foundation/encoding/AnsiCodec.h"
+#include "foundation/encoding/Md5.h"
+#include "foundation/settings/CommonState.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -35,9 +35,7 @@ WaitHolder& Wait() {
 TCommFun::TCommFun() : appPath_(std::make_unique<TAppPath>()) {}
 TCommFun::~TCommFun() = default;
 
-QString TCommFun::FrameVer() const {
-    return QStringLiteral(" 框架版本:") + GetFileVersionText(ExecutableFilePath());
-}
+QString TCommFun::FrameVer() const { return QStringLiteral(" 框架版本:") + GetFileVersionText(ExecutableFilePath()); }
 
 void TCommFun::ShowWait(const QString& msg) {
     std::unique_ptr<TFrmWait>& window = Wait().window;

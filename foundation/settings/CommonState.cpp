@@ -136,8 +136,10 @@ bool IsPrintableAscii(const QString& text) {
 void ReplaceAnsiRange(const QString& source, int low, int high, QString& dest, const QString& replacement) {
     for (QChar c : source) {
         const int code = c.unicode();
-        if (code >= 32 && code <= 126 && code >= low && code <= high) dest += replacement;
-        else dest += c;
+        if (code >= 32 && code <= 126 && code >= low && code <= high)
+            dest += replacement;
+        else
+            dest += c;
     }
 }
 

@@ -15,28 +15,28 @@ inline constexpr int AppId = 82;
 inline constexpr int AppMajorVersion = 5;
 inline constexpr int AppMinorVersion = 0;
 inline constexpr int AppBuildNumber = 1;
-extern const QString AppBuildDate;     // "2015年06月27日"
-extern const QString AppEditionText;   // empty
-extern const QString AppTitle;         // the product's title line
+extern const QString AppBuildDate;    // "2015年06月27日"
+extern const QString AppEditionText;  // empty
+extern const QString AppTitle;        // the product's title line
 
 // ---- Session of the logged-in user (written only by the login) ----------------------
 
-extern bool LoginOk;                 // False until a correct password was given
-extern int CurrentUserId;            // USERID; -99 before a login
-extern QString CurrentUserName;      // USERNAME; "admin" before a login
-extern QString CurrentUserPrintId;   // USERPRINTID; empty before a login
-extern bool IsAdminUser;             // the user's ISADMIN column is 11
+extern bool LoginOk;                // False until a correct password was given
+extern int CurrentUserId;           // USERID; -99 before a login
+extern QString CurrentUserName;     // USERNAME; "admin" before a login
+extern QString CurrentUserPrintId;  // USERPRINTID; empty before a login
+extern bool IsAdminUser;            // the user's ISADMIN column is 11
 
 // ---- Program-wide values ------------------------------------------------------------
 
-extern int MaxValueLength;           // 100
-extern int StatementDecimals;        // 3
-extern int PriceDecimals;            // 2
-extern bool PreferExcelApp;          // False
-extern int ExcelRoute;               // 3
-extern bool OffsetsEdited;           // False
-extern bool TemplateReloadRequested; // False
-extern bool RowFillEnabled;          // True: moving the bound row fills the elements
+extern int MaxValueLength;            // 100
+extern int StatementDecimals;         // 3
+extern int PriceDecimals;             // 2
+extern bool PreferExcelApp;           // False
+extern int ExcelRoute;                // 3
+extern bool OffsetsEdited;            // False
+extern bool TemplateReloadRequested;  // False
+extern bool RowFillEnabled;           // True: moving the bound row fills the elements
 
 // The name lists of the address parser. They start empty and nothing fills them.
 extern QStringList DistrictNameList;
@@ -59,7 +59,7 @@ void WaitWithMessages(int ms);
 
 // The clock and the sleep WaitWithMessages uses; tests put a simulated clock in.
 struct WaitClock {
-    std::function<std::int64_t()> nowMs;     // a monotonic millisecond count
+    std::function<std::int64_t()> nowMs;  // a monotonic millisecond count
     std::function<void(int)> sleepMs;
 };
 // Installs clock (an empty member keeps the real one) and returns the previous one.

@@ -14,7 +14,8 @@ QString InitialUserPassword() {
 }
 
 QString DatabaseServerHost() {
-    return GetConfigIni().ReadString(QStringLiteral("Server"), QStringLiteral("DBServerIP"), QStringLiteral("127.0.0.1"));
+    return GetConfigIni().ReadString(QStringLiteral("Server"), QStringLiteral("DBServerIP"),
+                                     QStringLiteral("127.0.0.1"));
 }
 
 int DatabaseServerPort() {

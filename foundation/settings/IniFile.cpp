@@ -63,9 +63,12 @@ bool ParseInteger(const QString& text, int& out) {
     QString s = text.trimmed();
     bool ok = false;
     qlonglong v;
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) v = s.mid(2).toLongLong(&ok, 16);
-    else if (s.startsWith('$')) v = s.mid(1).toLongLong(&ok, 16);
-    else v = s.toLongLong(&ok, 10);
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+        v = s.mid(2).toLongLong(&ok, 16);
+    else if (s.startsWith('$'))
+        v = s.mid(1).toLongLong(&ok, 16);
+    else
+        v = s.toLongLong(&ok, 10);
     if (!ok || v < INT32_MIN || v > INT32_MAX) return false;
     out = static_cast<int>(v);
     return true;

@@ -47,8 +47,8 @@ public:
 
 private:
     struct Content;
-    void Load() const;                       // re-reads the file when it changed on disk
-    bool Store(const Content& next);         // writes the whole file, then adopts next
+    void Load() const;                // re-reads the file when it changed on disk
+    bool Store(const Content& next);  // writes the whole file, then adopts next
 
     QString fileName_;
     mutable std::mutex mutex_;

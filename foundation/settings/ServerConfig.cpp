@@ -1,7 +1,7 @@
 #include "foundation/settings/ServerConfig.h"
 
-#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/base/AppPaths.h"
+#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/settings/IniFile.h"
 
 namespace {
@@ -48,6 +48,4 @@ const TServerConfig& ReadServerConfig() {
     return g_config;
 }
 
-const TServerConfig& CurrentServerConfig() {
-    return g_config;
-}
+const TServerConfig& CurrentServerConfig() { return g_config; }

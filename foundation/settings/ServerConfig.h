@@ -11,7 +11,7 @@ struct TServerConfig {
     QString DBServerIP = QStringLiteral("127.0.0.1");
     int AppDBServerPort = 3050;
     int AppServerBindPort = 3611;
-    bool Encrypt = true;          // always on, whatever the file says
+    bool Encrypt = true;  // always on, whatever the file says
     bool Compress = false;
     QString DbServerName = QStringLiteral("127.0.0.1");
     bool BoCustomIp = false;

@@ -18,12 +18,18 @@ QChar Separator(const QString& text) {
     int tabs = 0, commas = 0, semicolons = 0;
     bool quoted = false;
     for (QChar c : text) {
-        if (c == '"') quoted = !quoted;
-        else if (quoted) continue;
-        else if (c == '\n' || c == '\r') break;
-        else if (c == '\t') ++tabs;
-        else if (c == ',') ++commas;
-        else if (c == ';') ++semicolons;
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '\n' || c == '\r')
+            break;
+        else if (c == '\t')
+            ++tabs;
+        else if (c == ',')
+            ++commas;
+        else if (c == ';')
+            ++semicolons;
     }
     if (tabs > 0 && tabs >= commas && tabs >= semicolons) return '\t';
     if (semicolons > commas) return ';';

@@ -1,16 +1,14 @@
 #include "foundation/sheets/ExcelAccess.h"
 
-#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/base/AppPaths.h"
+#include "foundation/encoding/AnsiCodec.h"
 
 #include <QDir>
 #include <QSaveFile>
 
 namespace {
 
-qsizetype LastSeparator(const QString& path) {
-    return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
-}
+qsizetype LastSeparator(const QString& path) { return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\')); }
 
 // The folder part of a path with its trailing separator ("" when there is none).
 QString FolderWithSeparator(const QString& path) { return path.left(LastSeparator(path) + 1); }
@@ -29,8 +27,7 @@ bool ProgIdRegistered(const QString&) { return false; }
 
 bool IsExcelInstalled() { return ProgIdRegistered(QStringLiteral("Excel.Application")); }
 
-bool WriteExcelDsnFile(const QString& workbookFile, const QString& folder, QString* dsnFileName,
-                       QString* error) {
+bool WriteExcelDsnFile(const QString& workbookFile, const QString& folder, QString* dsnFileName, QString* error) {
     QDir().mkpath(folder);  // a failure shows up when the file is written
     QString name = folder;
     if (!name.endsWith('/') && !name.endsWith('\\')) name += '/';
@@ -66,31 +63,31 @@ QString ExcelConnectionString(int kind, const QString& workbookFile, bool fileDs
     const QChar q = '"';
     QString result;
     if (kind == 2) {
-        result = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Data Source=%1; Extended Properties=")
-                 + q + QStringLiteral("Excel 8.0;HDR=YES;IMEX=0") + q
-                 + QStringLiteral(";Persist Security Info=False");
+        result = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Data Source=%1; Extended Properties=") + q +
+                 QStringLiteral("Excel 8.0;HDR=YES;IMEX=0") + q + QStringLiteral(";Persist Security Info=False");
         result = result.arg(workbookFile);
     } else if (kind == 3) {
-        result = QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=") + q
-                 + QStringLiteral("DSN=Excel Files;DBQ=%1;DefaultDir=%2;DriverId=790;MaxBufferSize=2048;PageTimeout=5;")
-                 + q;
+        result = QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=") + q +
+                 QStringLiteral("DSN=Excel Files;DBQ=%1;DefaultDir=%2;DriverId=790;MaxBufferSize=2048;PageTimeout=5;") +
+                 q;
         result = result.arg(workbookFile, FolderOf(workbookFile));
     } else {
-        result = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Data Source=%1; Extended Properties=")
-                 + q + QStringLiteral("Excel 5.0;HDR=YES;IMEX=0") + q
-                 + QStringLiteral(";Persist Security Info=False");
+        result = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Data Source=%1; Extended Properties=") + q +
+                 QStringLiteral("Excel 5.0;HDR=YES;IMEX=0") + q + QStringLiteral(";Persist Security Info=False");
         result = result.arg(workbookFile);
     }
     if (!fileDsn) return result;
 
     QString dsnFile;
     WriteExcelDsnFile(workbookFile, ProgramPath(QStringLiteral("dsn")), &dsnFile, error);
-    return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=") + q
-           + QStringLiteral("DBQ=") + workbookFile + QStringLiteral(";DefaultDir=") + FolderOf(workbookFile)
-           + QStringLiteral(";Driver={Microsoft Excel Driver (*.xls, *.xlsx, *.xlsm, *.xlsb)};DriverId=1046;"
-                            "FIL=excel 12.0;FILEDSN=")
-           + dsnFile
-           + QStringLiteral(";MaxBufferSize=2048;MaxScanRows=8;PageTimeout=5;ReadOnly=1;SafeTransactions=0;"
-                            "Threads=3;UID=admin;UserCommitSync=Yes;")
-           + q;
+    return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=") + q +
+           QStringLiteral("DBQ=") + workbookFile + QStringLiteral(";DefaultDir=") + FolderOf(workbookFile) +
+           QStringLiteral(
+               ";Driver={Microsoft Excel Driver (*.xls, *.xlsx, *.xlsm, *.xlsb)};DriverId=1046;"
+               "FIL=excel 12.0;FILEDSN=") +
+           dsnFile +
+           QStringLiteral(
+               ";MaxBufferSize=2048;MaxScanRows=8;PageTimeout=5;ReadOnly=1;SafeTransactions=0;"
+               "Threads=3;UID=admin;UserCommitSync=Yes;") +
+           q;
 }

@@ -21,5 +21,4 @@ bool WriteExcelDsnFile(const QString& workbookFile, const QString& folder, QStri
 // With fileDsn the ODBC driver is reached through a file DSN written into the program's
 // "dsn" folder; when that file cannot be written the string is still returned and
 // *error says why.
-QString ExcelConnectionString(int kind, const QString& workbookFile, bool fileDsn,
-                              QString* error = nullptr);
+QString ExcelConnectionString(int kind, const QString& workbookFile, bool fileDsn, QString* error = nullptr);

@@ -60,9 +60,16 @@ SheetDateKind DateKindOfFormatCode(const QString& code) {
             continue;
         }
         switch (u) {
-        case 'y': case 'Y': case 'd': case 'D': date = true; break;
-        case 'm': case 'M': month = true; break;
-        case 'h': case 'H': case 's': case 'S': time = true; break;
+        case 'y':
+        case 'Y':
+        case 'd':
+        case 'D': date = true; break;
+        case 'm':
+        case 'M': month = true; break;
+        case 'h':
+        case 'H':
+        case 's':
+        case 'S': time = true; break;
         default: break;
         }
     }

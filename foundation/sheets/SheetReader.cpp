@@ -133,8 +133,10 @@ SheetReadResult ReadSheetTable(const QString& fileName, const QString& sheet, co
         }
         const QString text = DecodeCsvText(bytes, &error);
         bytes.clear();
-        if (!error.isEmpty()) builder.fail(error);
-        else ReadCsvText(text, builder);
+        if (!error.isEmpty())
+            builder.fail(error);
+        else
+            ReadCsvText(text, builder);
         break;
     }
     case SheetFileKind::Xlsx: ReadXlsxSheet(std::make_unique<QFile>(fileName), sheet, builder, limits); break;
@@ -144,8 +146,10 @@ SheetReadResult ReadSheetTable(const QString& fileName, const QString& sheet, co
             builder.fail(QStringLiteral("工作簿中没有名为 %1 的工作表").arg(sheet));
             break;
         }
-        if (!ReadWhole(fileName, limits, &bytes, &error)) builder.fail(error);
-        else ReadBareBiffSheet(bytes, builder, limits);
+        if (!ReadWhole(fileName, limits, &bytes, &error))
+            builder.fail(error);
+        else
+            ReadBareBiffSheet(bytes, builder, limits);
         break;
     }
     default: builder.fail(QStringLiteral("无法读取文件: %1").arg(fileName)); break;

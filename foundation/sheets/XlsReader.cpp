@@ -90,8 +90,7 @@ XlsSheets InspectXls(const QString& fileName, const SheetReadLimits& limits) {
     qint64 cells = 0;
     for (unsigned int i = 0; i < count && i <= 0xFFFF; ++i) {
         const char* name = nullptr;
-        if (freexl_get_worksheet_name(xls.get(), static_cast<unsigned short>(i), &name) != FREEXL_OK || !name)
-            continue;
+        if (freexl_get_worksheet_name(xls.get(), static_cast<unsigned short>(i), &name) != FREEXL_OK || !name) continue;
         out.names << QString::fromUtf8(name);
         unsigned int rows = 0;
         unsigned short columns = 0;
@@ -100,9 +99,8 @@ XlsSheets InspectXls(const QString& fileName, const SheetReadLimits& limits) {
             cells += qint64(rows) * columns;
     }
     if (cells > limits.maxXlsWorkbookCells)
-        out.error = QStringLiteral(".xls工作簿太大: 声明了%1个单元格, 最多可读%2个")
-                        .arg(cells)
-                        .arg(limits.maxXlsWorkbookCells);
+        out.error =
+            QStringLiteral(".xls工作簿太大: 声明了%1个单元格, 最多可读%2个").arg(cells).arg(limits.maxXlsWorkbookCells);
     return out;
 }
 

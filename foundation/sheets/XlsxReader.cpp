@@ -78,8 +78,7 @@ bool ParseRels(const QByteArray& bytes, const QString& relsPart, const QString& 
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() != QLatin1String("Relationship")) continue;
         const QXmlStreamAttributes a = xml.attributes();
-        if (a.value(QLatin1String("TargetMode")).compare(QLatin1String("External"), Qt::CaseInsensitive) == 0)
-            continue;
+        if (a.value(QLatin1String("TargetMode")).compare(QLatin1String("External"), Qt::CaseInsensitive) == 0) continue;
         rels->insert(a.value(QLatin1String("Id")).toString(),
                      {a.value(QLatin1String("Type")).toString(),
                       ResolvePart(folder, a.value(QLatin1String("Target")).toString())});
@@ -153,8 +152,10 @@ bool XlsxWorkbook::open(std::unique_ptr<QIODevice> device, const SheetReadLimits
             return false;
     }
     for (const Relationship& rel : std::as_const(rels)) {
-        if (rel.type.endsWith(QLatin1String("/sharedStrings"))) sharedStringsPart_ = rel.part;
-        else if (rel.type.endsWith(QLatin1String("/styles"))) stylesPart_ = rel.part;
+        if (rel.type.endsWith(QLatin1String("/sharedStrings")))
+            sharedStringsPart_ = rel.part;
+        else if (rel.type.endsWith(QLatin1String("/styles")))
+            stylesPart_ = rel.part;
     }
 
     QByteArray bytes;
@@ -273,9 +274,12 @@ int ColumnOfRef(QStringView ref) {
     for (; i < ref.size(); ++i) {
         const char16_t c = ref.at(i).unicode();
         int digit;
-        if (c >= 'A' && c <= 'Z') digit = c - 'A' + 1;
-        else if (c >= 'a' && c <= 'z') digit = c - 'a' + 1;
-        else break;
+        if (c >= 'A' && c <= 'Z')
+            digit = c - 'A' + 1;
+        else if (c >= 'a' && c <= 'z')
+            digit = c - 'a' + 1;
+        else
+            break;
         if (i >= 3) return 0;
         column = column * 26 + digit;
     }
@@ -319,12 +323,12 @@ private:
     bool stopped_ = false;
     bool inSheetData_ = false;
     bool inRow_ = false;
-    qint64 row_ = 0;          // current row number, from 1
-    int nextColumn_ = 1;      // column of a cell that gives no reference
-    QList<QVariant> cells_;   // first kSheetHeaderColumns cells of the current row
+    qint64 row_ = 0;         // current row number, from 1
+    int nextColumn_ = 1;     // column of a cell that gives no reference
+    QList<QVariant> cells_;  // first kSheetHeaderColumns cells of the current row
 
     bool inCell_ = false;
-    bool keepCell_ = false;   // the cell lies within the columns that matter
+    bool keepCell_ = false;  // the cell lies within the columns that matter
     int column_ = 0;
     enum class CellType { Number, Shared, Text, Bool, IsoDate } type_ = CellType::Number;
     int style_ = -1;
@@ -378,9 +382,12 @@ void SheetStreamParser::startElement() {
         QStringView ref, t, s;
         for (const QXmlStreamAttribute& attribute : a) {
             const QStringView n = attribute.qualifiedName();
-            if (Is(n, u"r")) ref = attribute.value();
-            else if (Is(n, u"t")) t = attribute.value();
-            else if (Is(n, u"s")) s = attribute.value();
+            if (Is(n, u"r"))
+                ref = attribute.value();
+            else if (Is(n, u"t"))
+                t = attribute.value();
+            else if (Is(n, u"s"))
+                s = attribute.value();
         }
         if (ref.isEmpty()) {
             column_ = nextColumn_;
@@ -393,11 +400,16 @@ void SheetStreamParser::startElement() {
         nextColumn_ = column_ + 1;
         keepCell_ = column_ <= kSheetHeaderColumns;
         if (!keepCell_) return;
-        if (t.isEmpty() || Is(t, u"n")) type_ = CellType::Number;
-        else if (Is(t, u"s")) type_ = CellType::Shared;
-        else if (Is(t, u"b")) type_ = CellType::Bool;
-        else if (Is(t, u"d")) type_ = CellType::IsoDate;
-        else type_ = CellType::Text;  // inlineStr, str (a formula's text), e (an error value)
+        if (t.isEmpty() || Is(t, u"n"))
+            type_ = CellType::Number;
+        else if (Is(t, u"s"))
+            type_ = CellType::Shared;
+        else if (Is(t, u"b"))
+            type_ = CellType::Bool;
+        else if (Is(t, u"d"))
+            type_ = CellType::IsoDate;
+        else
+            type_ = CellType::Text;  // inlineStr, str (a formula's text), e (an error value)
         style_ = s.isEmpty() ? -1 : s.toInt();
         text_.truncate(0);  // keeps the buffer
         hasText_ = false;
@@ -470,8 +482,9 @@ void SheetStreamParser::endCell() {
     } else if (type_ == CellType::Text) {
         if (hasText_) value = DecodeEscapes(text_);
     } else if (type_ == CellType::Bool) {
-        if (hasText_) value = QStringView(text_).trimmed() == QLatin1String("1") ||
-                              QStringView(text_).trimmed().compare(u"true", Qt::CaseInsensitive) == 0;
+        if (hasText_)
+            value = QStringView(text_).trimmed() == QLatin1String("1") ||
+                    QStringView(text_).trimmed().compare(u"true", Qt::CaseInsensitive) == 0;
     } else if (type_ == CellType::IsoDate) {
         if (hasText_) {
             const QString t = text_.trimmed();

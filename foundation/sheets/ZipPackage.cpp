@@ -21,8 +21,10 @@ ZPOS64_T ZipTell(voidpf, voidpf stream) { return ZPOS64_T(static_cast<QIODevice*
 long ZipSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     auto* device = static_cast<QIODevice*>(stream);
     qint64 base = 0;
-    if (origin == ZLIB_FILEFUNC_SEEK_CUR) base = device->pos();
-    else if (origin == ZLIB_FILEFUNC_SEEK_END) base = device->size();
+    if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+        base = device->pos();
+    else if (origin == ZLIB_FILEFUNC_SEEK_END)
+        base = device->size();
     const qint64 target = base + qint64(offset);
     if (offset > ZPOS64_T(INT64_MAX / 2) || target < 0 || target > device->size()) return -1;
     return device->seek(target) ? 0 : -1;

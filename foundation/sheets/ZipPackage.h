@@ -23,8 +23,7 @@ public:
     bool contains(const QString& name);
 
     // The whole part, inflating to at most maxBytes.
-    bool readPart(const QString& name, qint64 maxBytes, const SheetReadLimits& limits, QByteArray* out,
-                  QString* error);
+    bool readPart(const QString& name, qint64 maxBytes, const SheetReadLimits& limits, QByteArray* out, QString* error);
 
     // The part in chunks, in order; sink returns false to stop early (not an error).
     using Sink = std::function<bool(const char* data, qsizetype size)>;

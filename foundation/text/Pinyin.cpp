@@ -10,24 +10,17 @@ namespace {
 // Row 0xA2, trail 0xA1..0xFE: small Roman numerals, numbers with a full stop, bracketed
 // numbers, circled numbers, bracketed hanzi numbers, Roman numerals.
 constexpr const char* kNumberTexts[94] = {
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-    "", "", "", "", "", "",
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-    "11", "12", "13", "14", "15", "16", "17", "18", "19", "20",
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-    "11", "12", "13", "14", "15", "16", "17", "18", "19", "20",
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-    "", "",
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-    "", "",
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
-    "", "",
+    "1", "2",  "3", "4", "5", "6", "7",  "8",  "9",  "10", "",   "",   "",   "",   "",   "",   "1",  "2",  "3",
+    "4", "5",  "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "1",  "2",
+    "3", "4",  "5", "6", "7", "8", "9",  "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "1",
+    "2", "3",  "4", "5", "6", "7", "8",  "9",  "10", "",   "",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",
+    "9", "10", "",  "",  "1", "2", "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "",   "",
 };
 
 // Row 0xA6: the Greek alphabet at trail 0xA1..0xB8 (capitals) and 0xC1..0xD8 (small).
 constexpr const char* kGreekTexts[24] = {
-    "a", "b", "g", "d", "e", "z", "e", "th", "i", "k", "l", "m",
-    "n", "x", "o", "p", "r", "s", "t", "u", "ph", "kh", "ps", "o",
+    "a", "b", "g", "d", "e", "z", "e", "th", "i",  "k",  "l",  "m",
+    "n", "x", "o", "p", "r", "s", "t", "u",  "ph", "kh", "ps", "o",
 };
 
 enum class Kind : std::uint8_t {
@@ -78,16 +71,14 @@ CharPinyin ReadChar(const unsigned char* p, qsizetype n) {
     const unsigned b1 = p[1];
     if (b1 < 0x40) {
         // A four-byte GB18030 character lies outside GBK and has no reading.
-        if (b1 >= 0x30 && b1 <= 0x39 && n >= 4 && p[2] >= 0x81 && p[2] <= 0xFE &&
-            p[3] >= 0x30 && p[3] <= 0x39)
+        if (b1 >= 0x30 && b1 <= 0x39 && n >= 4 && p[2] >= 0x81 && p[2] <= 0xFE && p[3] >= 0x30 && p[3] <= 0x39)
             r.size = 4;
         return r;
     }
     if (b1 == 0x7F || b1 == 0xFF) return r;
 
     switch (b0) {
-    case 0xA2:
-        return b1 >= 0xA1 ? Text(kNumberTexts[b1 - 0xA1]) : Text("");
+    case 0xA2: return b1 >= 0xA1 ? Text(kNumberTexts[b1 - 0xA1]) : Text("");
     case 0xA3:
         r.size = 2;
         if (b1 >= 0xA1 && IsAlnum(b1 - 0x80)) {
@@ -101,8 +92,7 @@ CharPinyin ReadChar(const unsigned char* p, qsizetype n) {
         if (b1 >= 0xA1 && b1 <= 0xB8) return Text(kGreekTexts[b1 - 0xA1]);
         if (b1 >= 0xC1 && b1 <= 0xD8) return Text(kGreekTexts[b1 - 0xC1]);
         return Text("");
-    default:
-        return Text(kPinyinSyllables[kPinyinReadings[b0 - kPinyinLeadFirst][b1 - kPinyinTrailFirst]]);
+    default: return Text(kPinyinSyllables[kPinyinReadings[b0 - kPinyinLeadFirst][b1 - kPinyinTrailFirst]]);
     }
 }
 
@@ -152,9 +142,7 @@ QString PinyinOfAnsiText(const QByteArray& ansi, int flags, int maxLength) {
         for (qsizetype i = 0; i < n && out.size() < maxLength;) {
             const CharPinyin c = ReadChar(p + i, n - i);
             switch (c.kind) {
-            case Kind::Letter:
-                out.append(QLatin1Char(c.letter));
-                break;
+            case Kind::Letter: out.append(QLatin1Char(c.letter)); break;
             case Kind::Text:
                 if (whole) {
                     for (const char* t = c.text; *t; ++t) out.append(QLatin1Char(Upper(*t)));

@@ -1,9 +1,9 @@
 #include "foundation/transfer/ExportGridData.h"
 
-#include "foundation/messages/AppMessageBox.h"
 #include "foundation/dataset/OrvoDataSet.h"
-#include "foundation/grid/OrvoDbGrid.h"
 #include "foundation/dialogs/SelFrmUtils.h"
+#include "foundation/grid/OrvoDbGrid.h"
+#include "foundation/messages/AppMessageBox.h"
 #include "foundation/sheets/ExcelAccess.h"
 #include "foundation/sheets/GridBiffWriter.h"
 #include "foundation/sheets/GridCsvWriter.h"
@@ -26,16 +26,12 @@ bool IsBinaryBlob(TFieldType type) {
     case ftParadoxOle:
     case ftDBaseOle:
     case ftTypedBinary:
-    case ftOraBlob:
-        return true;
-    default:
-        return false;
+    case ftOraBlob: return true;
+    default: return false;
     }
 }
 
-void ShowTip(const QString& text) {
-    AppMessageBox(nullptr, text, QStringLiteral("提示"), MB_OK | MB_ICONINFORMATION);
-}
+void ShowTip(const QString& text) { AppMessageBox(nullptr, text, QStringLiteral("提示"), MB_OK | MB_ICONINFORMATION); }
 
 QString ExceptionText(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
@@ -122,7 +118,8 @@ TGridExportOutcome WriteGridBiffXls(const TCustomORvoDbGrid* grid, const QString
 }
 
 void ShowExtensionNotice(int way) {
-    ShowTip(way == gewCsv ? QStringLiteral("文件后缀会被替换成 .csv") : QStringLiteral("文件后缀会被替换成 .xls 或.xlsx"));
+    ShowTip(way == gewCsv ? QStringLiteral("文件后缀会被替换成 .csv")
+                          : QStringLiteral("文件后缀会被替换成 .xls 或.xlsx"));
 }
 
 bool AskReplaceFile(const QString& fileName) {
@@ -136,9 +133,7 @@ void ReportGridExport(const TGridExportOutcome& outcome, const QString& fileName
         ShowTip(outcome.Message.isEmpty() ? QStringLiteral("执行完成!")
                                           : QStringLiteral("执行完成!\r\n") + outcome.Message);
         break;
-    case TGridExportStatus::Cancelled:
-        ShowTip(QStringLiteral("导出已取消"));
-        break;
+    case TGridExportStatus::Cancelled: ShowTip(QStringLiteral("导出已取消")); break;
     case TGridExportStatus::Failed: {
         QString text = QStringLiteral("导出Excel失败!\r\n") + fileName;
         if (!outcome.Message.isEmpty()) text += QStringLiteral("\r\n") + outcome.Message;

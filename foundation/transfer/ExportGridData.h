@@ -23,8 +23,7 @@ using TGridExportProgress = std::function<bool(qsizetype done, qsizetype total)>
 // Fills table from the grid. A grid without an open in-memory dataset gives an empty
 // table (no titles, no rows). Binary large objects are exported as empty texts. False
 // when the progress handler stopped it; table is then incomplete.
-bool GridExportTableOf(const TCustomORvoDbGrid& grid, GridExportTable& table,
-                       const TGridExportProgress& progress = {});
+bool GridExportTableOf(const TCustomORvoDbGrid& grid, GridExportTable& table, const TGridExportProgress& progress = {});
 
 enum class TGridExportStatus { Written, Cancelled, Failed };
 

@@ -1,8 +1,8 @@
 #include "foundation/transfer/ImportExcelSheet.h"
 
-#include "foundation/messages/AppMessageBox.h"
 #include "foundation/dataset/OrvoDataError.h"
 #include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/messages/AppMessageBox.h"
 #include "foundation/sheets/ExcelImport.h"
 
 #include <QFileInfo>
@@ -13,8 +13,7 @@ namespace {
 
 TOrvoFieldDefs ImportFieldDefs(const QStringList& sheetFields, const QStringList& extraNames,
                                const QList<TFieldType>& extraTypes) {
-    if (extraNames.size() != extraTypes.size())
-        throw TOrvoDataError(QStringLiteral("附加字段的名称与类型个数不一致"));
+    if (extraNames.size() != extraTypes.size()) throw TOrvoDataError(QStringLiteral("附加字段的名称与类型个数不一致"));
     TOrvoFieldDefs defs;
     for (qsizetype i = 0; i < extraNames.size(); ++i)
         defs << TOrvoFieldDef{extraNames[i], extraTypes[i], extraTypes[i] == ftInteger ? 0 : 256};

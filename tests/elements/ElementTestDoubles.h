@@ -2,10 +2,10 @@
 // Small element families for the tests: a label-like design (text and font faces), a
 // bound entry design (adds binding and stored values), a line design (no text face),
 // and one control class that takes any of them.
-#include "elements/values/DataStoreValue.h"
 #include "elements/base/ElementBase.h"
 #include "elements/base/ElementRoutines.h"
 #include "elements/reflection/Reflection.h"
+#include "elements/values/DataStoreValue.h"
 
 #include <QWidget>
 
@@ -24,8 +24,8 @@ public:
             {
                 Published<FakeLabelDesign, QString>("FontName", TypeInfoString(), &FakeLabelDesign::GetFontName,
                                                     &FakeLabelDesign::SetFontName),
-                Published<FakeLabelDesign, int>("FontExtStyle", TypeInfoInteger(),
-                                                &FakeLabelDesign::GetFontExtStyle, &FakeLabelDesign::SetFontExtStyle),
+                Published<FakeLabelDesign, int>("FontExtStyle", TypeInfoInteger(), &FakeLabelDesign::GetFontExtStyle,
+                                                &FakeLabelDesign::SetFontExtStyle),
             });
         return info;
     }
@@ -147,12 +147,12 @@ public:
         static const TClassInfo info(
             "TFakeElement", "FakeUnit", &TKivoElementCore::StaticClassType(),
             {
-                Published<FakeElement, bool>("Checked", TypeInfoBoolean(),
-                                             [](const FakeElement& e) { return e.checked; },
-                                             [](FakeElement& e, bool v) { e.checked = v; }),
-                Published<FakeElement, int>("CheckGroup", TypeInfoInteger(),
-                                            [](const FakeElement& e) { return e.checkGroup; },
-                                            [](FakeElement& e, int v) { e.checkGroup = v; }),
+                Published<FakeElement, bool>(
+                    "Checked", TypeInfoBoolean(), [](const FakeElement& e) { return e.checked; },
+                    [](FakeElement& e, bool v) { e.checked = v; }),
+                Published<FakeElement, int>(
+                    "CheckGroup", TypeInfoInteger(), [](const FakeElement& e) { return e.checkGroup; },
+                    [](FakeElement& e, int v) { e.checkGroup = v; }),
             });
         return info;
     }
@@ -168,9 +168,9 @@ public:
 protected:
     std::unique_ptr<TKivoBaseDesigned> CreateDesign() override {
         switch (kind_) {
-            case DesignKind::Entry: return std::make_unique<FakeEntryDesign>(this);
-            case DesignKind::Line: return std::make_unique<FakeLineDesign>(this);
-            case DesignKind::Label: break;
+        case DesignKind::Entry: return std::make_unique<FakeEntryDesign>(this);
+        case DesignKind::Line: return std::make_unique<FakeLineDesign>(this);
+        case DesignKind::Label: break;
         }
         return std::make_unique<FakeLabelDesign>(this);
     }

@@ -32,9 +32,9 @@ class TestFont : public TPersistent {
 public:
     static const TClassInfo& StaticClassType() {
         static const TClassInfo info("TTestFont", "TestUnit", nullptr,
-                                     {Published<TestFont, int>("Size", TypeInfoInteger(),
-                                                               [](const TestFont& f) { return f.size; },
-                                                               [](TestFont& f, int v) { f.size = v; })});
+                                     {Published<TestFont, int>(
+                                         "Size", TypeInfoInteger(), [](const TestFont& f) { return f.size; },
+                                         [](TestFont& f, int v) { f.size = v; })});
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClassType(); }
@@ -45,8 +45,7 @@ public:
 template <class D>
 TPropInfo ControlIdProperty() {
     return Published<D, QString>(
-        "ControlId", TypeInfoString(),
-        [](const D& d) { return dynamic_cast<const IKIVOElment*>(d.control)->GetID(); },
+        "ControlId", TypeInfoString(), [](const D& d) { return dynamic_cast<const IKIVOElment*>(d.control)->GetID(); },
         [](D& d, const QString& id) {
             if (!dynamic_cast<TKivoElementCore*>(d.control)->SetElementId(id)) throw std::runtime_error("id in use");
         });
@@ -74,41 +73,50 @@ public:
             "TTestTextDesigned", "TestUnit", &TKivoBaseDesigned::StaticClassType(),
             {
                 ControlIdProperty<D>(),
-                Published<D, int>("Left", TypeInfoInteger(), [](const D& d) { return d.left; },
-                                  [](D& d, int v) { d.left = v; }),
-                Published<D, QString>("Text", TypeInfoString(), [](const D& d) { return d.text; },
-                                      [](D& d, const QString& v) { d.text = v; }),
-                Published<D, QString>("FontName", TypeInfoAnsiString(), [](const D& d) { return d.fontName; },
-                                      [](D& d, const QString& v) { d.fontName = v; }),
-                Published<D, int>("FontColor", TypeInfoTColor(), [](const D& d) { return d.fontColor; },
-                                  [](D& d, int v) { d.fontColor = v; }),
-                Published<D, bool>("Bold", TypeInfoBoolean(), [](const D& d) { return d.bold; },
-                                   [](D& d, bool v) { d.bold = v; }),
-                Published<D, qint64>("Shade", TypeInfoTTestShade(), [](const D& d) { return d.shade; },
-                                     [](D& d, qint64 v) { d.shade = v; }),
-                Published<D, std::uint64_t>("Styles", TypeInfoTFontStyles(), [](const D& d) { return d.styles; },
-                                            [](D& d, std::uint64_t v) { d.styles = v; }),
-                Published<D, TestFont*>("Font", TestFont::StaticClassType().TypeInfo(),
-                                        [](const D& d) { return const_cast<TestFont*>(&d.font); },
-                                        [](D& d, TestFont* f) {
-                                            if (f) d.font.size = f->size;
-                                        }),
-                Published<D, double>("Scale", TypeInfoDouble(), [](const D& d) { return d.scale; },
-                                     [](D& d, double v) { d.scale = v; }),
-                Published<D, float>("Ratio", TypeInfoSingle(), [](const D& d) { return d.ratio; },
-                                    [](D& d, float v) { d.ratio = v; }),
-                Published<D, double>("Price", TypeInfoCurrency(), [](const D& d) { return d.price; },
-                                     [](D& d, double v) { d.price = v; }),
-                Published<D, qint64>("Serial", TypeInfoInt64(), [](const D& d) { return d.serial; },
-                                     [](D& d, qint64 v) { d.serial = v; }),
-                Published<D, QChar>("Mark", TypeInfoChar(), [](const D& d) { return d.mark; },
-                                    [](D& d, QChar v) { d.mark = v; }),
-                Published<D, int>("Level", TypeInfoByte(), [](const D& d) { return d.level; },
-                                  [](D& d, int v) { d.level = v; }),
-                Published<D, TNotifyEvent>("OnChange", TypeInfoTNotifyEvent(),
-                                           [](const D& d) { return d.onChange; },
-                                           [](D& d, TNotifyEvent e) { d.onChange = std::move(e); }),
-                Published<D, QString>("Caption", TypeInfoString(), [](const D&) { return QStringLiteral("read-only"); }),
+                Published<D, int>(
+                    "Left", TypeInfoInteger(), [](const D& d) { return d.left; }, [](D& d, int v) { d.left = v; }),
+                Published<D, QString>(
+                    "Text", TypeInfoString(), [](const D& d) { return d.text; },
+                    [](D& d, const QString& v) { d.text = v; }),
+                Published<D, QString>(
+                    "FontName", TypeInfoAnsiString(), [](const D& d) { return d.fontName; },
+                    [](D& d, const QString& v) { d.fontName = v; }),
+                Published<D, int>(
+                    "FontColor", TypeInfoTColor(), [](const D& d) { return d.fontColor; },
+                    [](D& d, int v) { d.fontColor = v; }),
+                Published<D, bool>(
+                    "Bold", TypeInfoBoolean(), [](const D& d) { return d.bold; }, [](D& d, bool v) { d.bold = v; }),
+                Published<D, qint64>(
+                    "Shade", TypeInfoTTestShade(), [](const D& d) { return d.shade; },
+                    [](D& d, qint64 v) { d.shade = v; }),
+                Published<D, std::uint64_t>(
+                    "Styles", TypeInfoTFontStyles(), [](const D& d) { return d.styles; },
+                    [](D& d, std::uint64_t v) { d.styles = v; }),
+                Published<D, TestFont*>(
+                    "Font", TestFont::StaticClassType().TypeInfo(),
+                    [](const D& d) { return const_cast<TestFont*>(&d.font); },
+                    [](D& d, TestFont* f) {
+                        if (f) d.font.size = f->size;
+                    }),
+                Published<D, double>(
+                    "Scale", TypeInfoDouble(), [](const D& d) { return d.scale; }, [](D& d, double v) { d.scale = v; }),
+                Published<D, float>(
+                    "Ratio", TypeInfoSingle(), [](const D& d) { return d.ratio; }, [](D& d, float v) { d.ratio = v; }),
+                Published<D, double>(
+                    "Price", TypeInfoCurrency(), [](const D& d) { return d.price; },
+                    [](D& d, double v) { d.price = v; }),
+                Published<D, qint64>(
+                    "Serial", TypeInfoInt64(), [](const D& d) { return d.serial; },
+                    [](D& d, qint64 v) { d.serial = v; }),
+                Published<D, QChar>(
+                    "Mark", TypeInfoChar(), [](const D& d) { return d.mark; }, [](D& d, QChar v) { d.mark = v; }),
+                Published<D, int>(
+                    "Level", TypeInfoByte(), [](const D& d) { return d.level; }, [](D& d, int v) { d.level = v; }),
+                Published<D, TNotifyEvent>(
+                    "OnChange", TypeInfoTNotifyEvent(), [](const D& d) { return d.onChange; },
+                    [](D& d, TNotifyEvent e) { d.onChange = std::move(e); }),
+                Published<D, QString>("Caption", TypeInfoString(),
+                                      [](const D&) { return QStringLiteral("read-only"); }),
             });
         return info;
     }
@@ -137,19 +145,34 @@ public:
     using TestDesignBase::TestDesignBase;
     static const TClassInfo& StaticClassType() {
         using D = TestCodeDesign;
-        static const TClassInfo info(
-            "TTestCodeDesigned", "TestUnit", &TKivoBaseDesigned::StaticClassType(),
-            {
-                ControlIdProperty<D>(),
-                Published<D, QString>("Prefix", TypeInfoString(), [](const D& d) { return d.prefix; },
-                                      [](D& d, const QString& v) { d.prefix = v; d.calls << "Prefix"; }),
-                Published<D, QString>("Code", TypeInfoString(), [](const D& d) { return d.code; },
-                                      [](D& d, const QString& v) { d.code = v; d.calls << "Code"; }),
-                Published<D, QString>("Suffix", TypeInfoString(), [](const D& d) { return d.suffix; },
-                                      [](D& d, const QString& v) { d.suffix = v; d.calls << "Suffix"; }),
-                Published<D, int>("Width", TypeInfoInteger(), [](const D& d) { return d.width; },
-                                  [](D& d, int v) { d.width = v; d.calls << "Width"; }),
-            });
+        static const TClassInfo info("TTestCodeDesigned", "TestUnit", &TKivoBaseDesigned::StaticClassType(),
+                                     {
+                                         ControlIdProperty<D>(),
+                                         Published<D, QString>(
+                                             "Prefix", TypeInfoString(), [](const D& d) { return d.prefix; },
+                                             [](D& d, const QString& v) {
+                                                 d.prefix = v;
+                                                 d.calls << "Prefix";
+                                             }),
+                                         Published<D, QString>(
+                                             "Code", TypeInfoString(), [](const D& d) { return d.code; },
+                                             [](D& d, const QString& v) {
+                                                 d.code = v;
+                                                 d.calls << "Code";
+                                             }),
+                                         Published<D, QString>(
+                                             "Suffix", TypeInfoString(), [](const D& d) { return d.suffix; },
+                                             [](D& d, const QString& v) {
+                                                 d.suffix = v;
+                                                 d.calls << "Suffix";
+                                             }),
+                                         Published<D, int>(
+                                             "Width", TypeInfoInteger(), [](const D& d) { return d.width; },
+                                             [](D& d, int v) {
+                                                 d.width = v;
+                                                 d.calls << "Width";
+                                             }),
+                                     });
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClassType(); }
@@ -175,9 +198,7 @@ public:
 
 protected:
     std::unique_ptr<TKivoBaseDesigned> CreateDesign() override { return std::make_unique<Design>(this); }
-    std::unique_ptr<TKivoBasePrint> CreatePrintData() override {
-        return std::make_unique<test_doubles::FakePrint>();
-    }
+    std::unique_ptr<TKivoBasePrint> CreatePrintData() override { return std::make_unique<test_doubles::FakePrint>(); }
 };
 
 using TextElement = TestElement<TestTextDesign, TextElementClass>;
@@ -191,26 +212,32 @@ public:
         static const TClassInfo info(
             "TEditPanels", "TestUnit", nullptr,
             {
-                Published<P, QString>("Name", TypeInfoString(), [](const P& p) { return p.name; },
-                                      [](P& p, const QString& v) { p.name = v; }),
-                Published<P, int>("Tag", TypeInfoInteger(), [](const P& p) { return p.tag; },
-                                  [](P& p, int v) { p.tag = v; }),
-                Published<P, QString>("Title", TypeInfoString(), [](const P& p) { return p.title; },
-                                      [](P& p, const QString& v) { p.title = v; }),
-                Published<P, QString>("ImageData", TypeInfoString(), [](const P& p) { return p.imageData; },
-                                      [](P& p, const QString& v) { p.imageData = v; }),
-                Published<P, QString>("DBID", TypeInfoString(), [](const P& p) { return p.dbid; },
-                                      [](P& p, const QString& v) { p.dbid = v; }),
-                Published<P, int>("PaperIndex", TypeInfoInteger(), [](const P& p) { return p.paperIndex; },
-                                  [](P& p, int v) { p.paperIndex = v; }),
-                Published<P, QString>("Base64DefaultPrint", TypeInfoString(),
-                                      [](const P& p) { return p.defaultPrint; },
-                                      [](P& p, const QString& v) { p.defaultPrint = v; }),
-                Published<P, bool>("BoUseDocDefaultPrint", TypeInfoBoolean(),
-                                   [](const P& p) { return p.useDefaultPrint; },
-                                   [](P& p, bool v) { p.useDefaultPrint = v; }),
-                Published<P, int>("AutoSpaceLine", TypeInfoInteger(), [](const P& p) { return p.autoSpaceLine; },
-                                  [](P& p, int v) { p.autoSpaceLine = v; }),
+                Published<P, QString>(
+                    "Name", TypeInfoString(), [](const P& p) { return p.name; },
+                    [](P& p, const QString& v) { p.name = v; }),
+                Published<P, int>(
+                    "Tag", TypeInfoInteger(), [](const P& p) { return p.tag; }, [](P& p, int v) { p.tag = v; }),
+                Published<P, QString>(
+                    "Title", TypeInfoString(), [](const P& p) { return p.title; },
+                    [](P& p, const QString& v) { p.title = v; }),
+                Published<P, QString>(
+                    "ImageData", TypeInfoString(), [](const P& p) { return p.imageData; },
+                    [](P& p, const QString& v) { p.imageData = v; }),
+                Published<P, QString>(
+                    "DBID", TypeInfoString(), [](const P& p) { return p.dbid; },
+                    [](P& p, const QString& v) { p.dbid = v; }),
+                Published<P, int>(
+                    "PaperIndex", TypeInfoInteger(), [](const P& p) { return p.paperIndex; },
+                    [](P& p, int v) { p.paperIndex = v; }),
+                Published<P, QString>(
+                    "Base64DefaultPrint", TypeInfoString(), [](const P& p) { return p.defaultPrint; },
+                    [](P& p, const QString& v) { p.defaultPrint = v; }),
+                Published<P, bool>(
+                    "BoUseDocDefaultPrint", TypeInfoBoolean(), [](const P& p) { return p.useDefaultPrint; },
+                    [](P& p, bool v) { p.useDefaultPrint = v; }),
+                Published<P, int>(
+                    "AutoSpaceLine", TypeInfoInteger(), [](const P& p) { return p.autoSpaceLine; },
+                    [](P& p, int v) { p.autoSpaceLine = v; }),
             });
         return info;
     }

@@ -69,7 +69,7 @@ struct EventLog {
 
 }  // namespace orvo_test
 
-#define REQUIRE_PINYIN()                                                              \
-    do {                                                                              \
+#define REQUIRE_PINYIN()                                                                   \
+    do {                                                                                   \
         if (!orvo_test::PinyinReady()) GTEST_SKIP() << "pinyin reading table not present"; \
     } while (0)

@@ -46,10 +46,10 @@ std::vector<TPrintItem> LabelItems() {
     ean.SetBarcodeChecksumMethod(1);
     return {
         Picture({300, 10, 360, 50}, SolidJpegBase64(60, 40, Qt::red), true),
-        Shape({5, 5, 373, 560}, 2, 12),                                 // frame
-        Shape({220, 90, 300, 150}, 1, 1, true, 0, 0x00FF0000),          // filled blue ellipse
-        Line({10, 70, 368, 74}, 0, 12),                                 // horizontal rule
-        Line({190, 80, 194, 200}, 1, 12),                               // vertical rule
+        Shape({5, 5, 373, 560}, 2, 12),                         // frame
+        Shape({220, 90, 300, 150}, 1, 1, true, 0, 0x00FF0000),  // filled blue ellipse
+        Line({10, 70, 368, 74}, 0, 12),                         // horizontal rule
+        Line({190, 80, 194, 200}, 1, 12),                       // vertical rule
         Text({12, 12, 280, 32}, QStringLiteral("收件人：张三 13800138000")),
         Text({12, 40, 280, 60}, QStringLiteral("上海市浦东新区世纪大道100号"), QStringLiteral("宋体"), 10),
         rotated,
@@ -94,8 +94,8 @@ PdfPage ReadPdf(const QString& folder, const QByteArray& pdf) {
     if (pages.hasMatch()) page.Pages = pages.captured(1).toInt();
     if (size.hasMatch()) page.Points = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
     const QString png = folder + QStringLiteral("/page");
-    RunProcess(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-singlefile"), path, png});
+    RunProcess(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                            QStringLiteral("-singlefile"), path, png});
     page.Raster = QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     page.Barcodes = Zbar(png + QStringLiteral(".png"));
     page.Barcodes.sort();
@@ -172,8 +172,8 @@ protected:
     // first, 2 mm right and 3 mm down, on its 100 x 150 mm paper.
     static QString StoredLabel(const std::vector<TPrintItem>& items, bool compress = true) {
         TPrintItemList list = ItemList(items);
-        list.insert(list.begin(),
-                    std::make_unique<TPrintItem>(CachedPicture({0, 0, 378, 567}, QStringLiteral("0123456789abcdef0123456789abcdef"))));
+        list.insert(list.begin(), std::make_unique<TPrintItem>(CachedPicture(
+                                      {0, 0, 378, 567}, QStringLiteral("0123456789abcdef0123456789abcdef"))));
         const auto block = PackPrintBlock(list, 45400.5);
         TPrintPageHead head;
         head.SetTitle(QStringLiteral("快递单"));
@@ -254,7 +254,8 @@ TEST_F(BlockPrintingTest, AStoredPagePrintsAgainOnItsPaperAndAtItsOffsets) {
             if (job.id == jobId) title = job.title;
         EXPECT_EQ(title, QStringLiteral("重打 快递单"));
         // 2 mm and 3 mm at 600 dpi are 47 and 71 printer pixels.
-        ExpectLabel(ReadPdf(Folder(QStringLiteral("reprint%1").arg(int(compress))), *spooled), QPointF(47 / 2.0, 71 / 2.0));
+        ExpectLabel(ReadPdf(Folder(QStringLiteral("reprint%1").arg(int(compress))), *spooled),
+                    QPointF(47 / 2.0, 71 / 2.0));
     }
 }
 

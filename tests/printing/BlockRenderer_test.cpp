@@ -26,10 +26,8 @@ std::unique_ptr<TPrintBlock> PackItems(const std::vector<TPrintItem>& items) {
 }
 
 std::vector<TPrintItem> Sample() {
-    return {Picture({10, 10, 70, 50}, SolidJpegBase64(60, 40, Qt::red), true),
-            Line({10, 60, 190, 62}, 0, 2),
-            Shape({100, 10, 190, 50}, 1, 1, true, 0, 0x00FF0000),
-            Text({12, 14, 180, 34}, QStringLiteral("收件人李四")),
+    return {Picture({10, 10, 70, 50}, SolidJpegBase64(60, 40, Qt::red), true), Line({10, 60, 190, 62}, 0, 2),
+            Shape({100, 10, 190, 50}, 1, 1, true, 0, 0x00FF0000), Text({12, 14, 180, 34}, QStringLiteral("收件人李四")),
             Barcode({10, 70, 190, 130}, "KIVO-1")};
 }
 
@@ -69,7 +67,9 @@ TEST(BlockRenderer, ADamagedBlockIsRefusedWholeAndNothingIsDrawn) {
         [](TPrintBlock& b) { b.SetI16(TPrintBlockHead::OffVersionMajor, 2); },
         // The first item claims four payload bytes more than it has: the walk runs
         // into the next item and the sizes no longer add up.
-        [first](TPrintBlock& b) { b.SetI32(first + TPrintItem::OffDataSize, b.I32(first + TPrintItem::OffDataSize) + 4); },
+        [first](TPrintBlock& b) {
+            b.SetI32(first + TPrintItem::OffDataSize, b.I32(first + TPrintItem::OffDataSize) + 4);
+        },
         [first](TPrintBlock& b) { b.SetI32(first + TPrintItem::OffHeaderSize, 100); },
     };
     for (std::size_t i = 0; i < std::size(damages); ++i) {
@@ -124,7 +124,7 @@ TEST(BlockRenderer, TheHighlightWordComesWithTheBlock) {
     const Case cases[] = {
         {QStringLiteral("李四"), QString(), true},
         {QStringLiteral("李四"), QStringLiteral("王五"), true},  // the block's word rules
-        {QString(), QStringLiteral("李四"), true},              // a block without one takes the caller's
+        {QString(), QStringLiteral("李四"), true},               // a block without one takes the caller's
         {QStringLiteral("王五"), QString(), false},
         {QString(), QString(), false},
     };

@@ -1,9 +1,9 @@
 #include "PrintTestSupport.h"
 
-#include "support/TestSupport.h"
 #include "foundation/base/AppPaths.h"
 #include "foundation/settings/ConfigIni.h"
 #include "printing/LastPrintInfo.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,8 @@ protected:
     static QString Key(const char* key) { return GetConfigIni().ReadString("LastPrintInfo", key, "absent"); }
 
     std::unique_ptr<TPrintBlock> first = Block(List(Text(QStringLiteral("第一张"), {1, 2, 3, 4})));
-    std::unique_ptr<TPrintBlock> second = Block(List(Text(QStringLiteral("second"), {5, 6, 7, 8}), Item(pikLine, {0, 0, 9, 9})));
+    std::unique_ptr<TPrintBlock> second =
+        Block(List(Text(QStringLiteral("second"), {5, 6, 7, 8}), Item(pikLine, {0, 0, 9, 9})));
 };
 
 }  // namespace

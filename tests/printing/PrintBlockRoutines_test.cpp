@@ -34,8 +34,10 @@ TEST(RepeatPrintItems, AppendsShiftedCopiesAfterTheSourceWhenSourceIsTarget) {
     TPrintItemList items = List(Item(pikText, {0, 10, 5, 20}), Item(pikLine, {1, 30, 6, 40}));
     items[0]->SetControlRect({7, 7, 8, 8});
     ASSERT_TRUE(RepeatPrintItems(items, items, 2, 100));
-    EXPECT_EQ(Placed(items), (std::vector<TRect>{{0, 10, 5, 20}, {1, 30, 6, 40}, {0, 110, 5, 120}, {1, 130, 6, 140},
-                                                 {0, 210, 5, 220}, {1, 230, 6, 240}}));
+    EXPECT_EQ(
+        Placed(items),
+        (std::vector<TRect>{
+            {0, 10, 5, 20}, {1, 30, 6, 40}, {0, 110, 5, 120}, {1, 130, 6, 140}, {0, 210, 5, 220}, {1, 230, 6, 240}}));
     EXPECT_EQ(items[4]->ControlRect(), (TRect{7, 7, 8, 8}));
     EXPECT_EQ(items[5]->Kind(), pikLine);
 }
@@ -53,8 +55,8 @@ TEST(RepeatPrintItems, NoCopiesAppendNothingAndABrokenSourceItemAppendsNothing) 
 }
 
 TEST(MoveTextAndBarcodeItemsLast, MovesTextsAndBarcodesBehindInReverseOrder) {
-    TPrintItemList items = List(Named(pikPicture, "P"), Named(pikText, "T1"), Named(pikLine, "L"), Named(pikBarcode, "C"),
-                                Named(pikText, "T2"));
+    TPrintItemList items = List(Named(pikPicture, "P"), Named(pikText, "T1"), Named(pikLine, "L"),
+                                Named(pikBarcode, "C"), Named(pikText, "T2"));
     EXPECT_TRUE(MoveTextAndBarcodeItemsLast(items));
     EXPECT_EQ(Texts(items), (std::vector<QString>{"P", "L", "T2", "C", "T1"}));
 }
@@ -141,9 +143,9 @@ TEST(PrepareBlockForView, ResetsQuarterTurnsShiftsWrappedLinesAndMarksTexts) {
     const std::vector<Case> cases = {
         {0, 0, control, 0},
         {2700, 0, control, 0},
-        {-899, 0, control, 0},       // -899 div 900 is 0
-        {-900, 0, placed, -900},     // q = -1
-        {3600, 0, placed, 3600},     // q = 4 keeps both
+        {-899, 0, control, 0},    // -899 div 900 is 0
+        {-900, 0, placed, -900},  // q = -1
+        {3600, 0, placed, 3600},  // q = 4 keeps both
         {900, 2, {10, 70, 60, 90}, 0},
         {3600, 1, {100, 125, 150, 145}, 3600},
     };

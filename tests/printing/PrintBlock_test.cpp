@@ -94,17 +94,72 @@ TEST(PrintBlock, RefusesBlocksThatDisagreeWithThemselves) {
     const std::vector<Case> cases = {
         {"shorter than its head", [&] { return good.left(35); }},
         {"cut inside the last item", [&] { return good.left(good.size() - 1); }},
-        {"total size beyond the buffer", [&] { QByteArray b = good; PutI32(b, 0, 959); return b; }},
-        {"total size below the head", [&] { QByteArray b = good; PutI32(b, 0, 20); return b; }},
-        {"items end before the total", [&] { QByteArray b = good + QByteArray(8, '\0'); PutI32(b, 0, 966); return b; }},
-        {"negative item count", [&] { QByteArray b = good; PutI32(b, 16, -1); return b; }},
-        {"more items than the bytes hold", [&] { QByteArray b = good; PutI32(b, 16, 4); return b; }},
-        {"huge item count", [&] { QByteArray b = good; PutI32(b, 16, 0x7FFFFFFF); return b; }},
-        {"fewer items than the bytes hold", [&] { QByteArray b = good; PutI32(b, 16, 2); return b; }},
-        {"item with a wrong header size", [&] { QByteArray b = good; PutI32(b, 394, 212); return b; }},
-        {"item payload past the block", [&] { QByteArray b = good; PutI32(b, 394 + 4, 100000); return b; }},
-        {"item with a negative payload", [&] { QByteArray b = good; PutI32(b, 394 + 4, -213); return b; }},
-        {"unknown format version", [&] { QByteArray b = good; b[12] = 2; return b; }},
+        {"total size beyond the buffer",
+         [&] {
+             QByteArray b = good;
+             PutI32(b, 0, 959);
+             return b;
+         }},
+        {"total size below the head",
+         [&] {
+             QByteArray b = good;
+             PutI32(b, 0, 20);
+             return b;
+         }},
+        {"items end before the total",
+         [&] {
+             QByteArray b = good + QByteArray(8, '\0');
+             PutI32(b, 0, 966);
+             return b;
+         }},
+        {"negative item count",
+         [&] {
+             QByteArray b = good;
+             PutI32(b, 16, -1);
+             return b;
+         }},
+        {"more items than the bytes hold",
+         [&] {
+             QByteArray b = good;
+             PutI32(b, 16, 4);
+             return b;
+         }},
+        {"huge item count",
+         [&] {
+             QByteArray b = good;
+             PutI32(b, 16, 0x7FFFFFFF);
+             return b;
+         }},
+        {"fewer items than the bytes hold",
+         [&] {
+             QByteArray b = good;
+             PutI32(b, 16, 2);
+             return b;
+         }},
+        {"item with a wrong header size",
+         [&] {
+             QByteArray b = good;
+             PutI32(b, 394, 212);
+             return b;
+         }},
+        {"item payload past the block",
+         [&] {
+             QByteArray b = good;
+             PutI32(b, 394 + 4, 100000);
+             return b;
+         }},
+        {"item with a negative payload",
+         [&] {
+             QByteArray b = good;
+             PutI32(b, 394 + 4, -213);
+             return b;
+         }},
+        {"unknown format version",
+         [&] {
+             QByteArray b = good;
+             b[12] = 2;
+             return b;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

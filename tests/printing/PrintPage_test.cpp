@@ -115,11 +115,21 @@ TEST(PrintPage, RefusesPagesThatDisagreeWithThemselves) {
         {"head without a block", [&] { return good.left(314); }},
         {"block cut short", [&] { return good.left(good.size() - 1); }},
         {"bytes after the block", [&] { return good + QByteArray(1, 'x'); }},
-        {"wrong head size", [&] { QByteArray b = good; b[0] = 0x3B; return b; }},
+        {"wrong head size",
+         [&] {
+             QByteArray b = good;
+             b[0] = 0x3B;
+             return b;
+         }},
         {"scale not a number", [&] { return setF32(good, 142, std::nanf("")); }},
         {"infinite paper", [&] { return setF64(good, 170, INFINITY); }},
         {"offset not a number", [&] { return setF64(good, 162, std::nan("")); }},
-        {"broken block", [&] { QByteArray b = good; b[314 + 16] = 9; return b; }},
+        {"broken block",
+         [&] {
+             QByteArray b = good;
+             b[314 + 16] = 9;
+             return b;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

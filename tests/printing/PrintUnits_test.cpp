@@ -14,8 +14,8 @@ TEST(PrintUnits, CentimetresRoundToTheNearestDeviceUnitHalvesToEven) {
 
     // 1.27 cm is exactly half an inch.
     const FakeDevice one(1, 3);
-    EXPECT_EQ(CmToPixelsX(&one, 1.27), 0);   // 0.5 -> 0
-    EXPECT_EQ(CmToPixelsY(&one, 1.27), 2);   // 1.5 -> 2
+    EXPECT_EQ(CmToPixelsX(&one, 1.27), 0);  // 0.5 -> 0
+    EXPECT_EQ(CmToPixelsY(&one, 1.27), 2);  // 1.5 -> 2
     const FakeDevice five(5, 5);
     EXPECT_EQ(CmToPixelsX(&five, 1.27), 2);  // 2.5 -> 2
 

@@ -28,8 +28,8 @@ QString PdfPageSize(const QByteArray& pdf, int* pages) {
     pdfinfo.start(QStringLiteral("pdfinfo"), {path});
     if (!pdfinfo.waitForFinished(20000) || pdfinfo.exitCode() != 0) return QStringLiteral("(pdfinfo failed)");
     const QString text = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    const auto pageCount = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-                               .match(text);
+    const auto pageCount =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(text);
     if (pages) *pages = pageCount.hasMatch() ? pageCount.captured(1).toInt() : -1;
     const auto size = QRegularExpression(QStringLiteral("^Page size:\\s+([0-9.]+ x [0-9.]+) pts"),
                                          QRegularExpression::MultilineOption)
@@ -129,10 +129,8 @@ TEST_F(PrinterObjectTest, PrintedPageHasTheCustomPaperSize) {
         const char* points;  // what pdfinfo reports
     };
     const Case cases[] = {
-        {1000, 1500, QPageLayout::Portrait, kPdf, "283 x 425"},
-        {1000, 1500, QPageLayout::Landscape, kPdf, "425 x 283"},
-        {1005, 1503, QPageLayout::Portrait, kPdf, "285 x 426"},
-        {2100, 2970, QPageLayout::Portrait, kPdf, "595 x 842"},
+        {1000, 1500, QPageLayout::Portrait, kPdf, "283 x 425"}, {1000, 1500, QPageLayout::Landscape, kPdf, "425 x 283"},
+        {1005, 1503, QPageLayout::Portrait, kPdf, "285 x 426"}, {2100, 2970, QPageLayout::Portrait, kPdf, "595 x 842"},
         {500, 300, QPageLayout::Portrait, kRaw, "142 x 85"},
     };
     for (const Case& c : cases) {

@@ -48,8 +48,8 @@ TEST_F(PrinterPaperTest, CustomPaperSizeRefusesSidesNoDeviceModeHolds) {
     PrinterObject printer;
     Select(printer, kRaw);
     ASSERT_TRUE(SetCustomPaperSize(printer, 1000, 1500));
-    for (auto [width, length] : {std::pair{0, 1500}, std::pair{1000, 0}, std::pair{-1000, 1500},
-                                 std::pair{32768, 1500}, std::pair{1000, 70000}}) {
+    for (auto [width, length] : {std::pair{0, 1500}, std::pair{1000, 0}, std::pair{-1000, 1500}, std::pair{32768, 1500},
+                                 std::pair{1000, 70000}}) {
         EXPECT_FALSE(SetCustomPaperSize(printer, width, length)) << width << " x " << length;
         EXPECT_EQ(PaperMm(printer), QSizeF(100, 150));
     }

@@ -152,7 +152,8 @@ TEST_F(RenderHooks, SlotsCanBeReplacedEmptiedAndFail) {
     Barcode1DItemDrawer = recorder;
     ExtraItemDrawer = recorder;
     TPrintItem extra = Item(pikExtra, {30, 30, 40, 40});
-    const std::vector<TPrintItem> items{Barcode({10, 10, 20, 20}, "X"), Text({0, 50, 50, 60}, QStringLiteral("M")), extra};
+    const std::vector<TPrintItem> items{Barcode({10, 10, 20, 20}, "X"), Text({0, 50, 50, 60}, QStringLiteral("M")),
+                                        extra};
     QImage img = Canvas(80, 80);
     TRenderStatus st = Render(img, items, plHooked, 3, 4);
     EXPECT_TRUE(st.Ok());

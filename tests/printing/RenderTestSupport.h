@@ -3,10 +3,10 @@
 #include "printing/RenderHooks.h"
 #include "printing/Renderer.h"
 
+#include "elements/barcode/KivoBarcodeTypes.h"
 #include "elements/pictures/JpegImage.h"
 #include "elements/printitems/PrintItem.h"
 #include "elements/printitems/PrintItemRecords.h"
-#include "elements/barcode/KivoBarcodeTypes.h"
 #include "foundation/encoding/AnsiCodec.h"
 #include "foundation/encoding/Base64.h"
 
@@ -116,8 +116,8 @@ inline QImage Canvas(int w, int h, int dpi = 96) {
     return img;
 }
 
-inline TRenderStatus Render(QImage& img, const std::vector<TPrintItem>& items, TPrintLayer layer = plAll,
-                            int x = 0, int y = 0, TRenderOptions options = {}) {
+inline TRenderStatus Render(QImage& img, const std::vector<TPrintItem>& items, TPrintLayer layer = plAll, int x = 0,
+                            int y = 0, TRenderOptions options = {}) {
     QPainter p(&img);
     return RenderPrintItems(p, items, layer, x, y, options);
 }
@@ -153,7 +153,9 @@ inline int CountPixels(const QImage& img, const std::function<bool(QRgb)>& test 
     return n;
 }
 
-inline bool AllWhite(const QImage& img) { return CountPixels(img, [](QRgb c) { return c != qRgb(255, 255, 255); }) == 0; }
+inline bool AllWhite(const QImage& img) {
+    return CountPixels(img, [](QRgb c) { return c != qRgb(255, 255, 255); }) == 0;
+}
 
 struct ProcessResult {
     int ExitCode = -1;
@@ -180,7 +182,8 @@ inline ProcessResult RunProcess(const QString& program, const QStringList& args,
 // zbarimg's decoded data, one entry per symbol ("type:data" lines with --raw stripped
 // of the type).
 inline QStringList Zbar(const QString& file) {
-    const ProcessResult r = RunProcess(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
+    const ProcessResult r =
+        RunProcess(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
     QStringList out;
     for (const QByteArray& line : r.Out.split('\n'))
         if (!line.isEmpty()) out << QString::fromUtf8(line);

@@ -27,7 +27,8 @@ std::vector<TPrintItem> Page() {
 
 TEST(RendererPdf, PdfDevicesGetTheWholePage) {
     for (const char* tool : {"pdfinfo", "pdffonts", "pdftoppm", "zbarimg"})
-        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) << tool << " is not installed";
+        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            << tool << " is not installed";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (bool printer : {false, true}) {
@@ -71,8 +72,8 @@ TEST(RendererPdf, PdfDevicesGetTheWholePage) {
 
         const ProcessResult raster =
             RunProcess(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                        pdf, dir.filePath(printer ? "printer" : "writer")});
+                       {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                        QStringLiteral("-singlefile"), pdf, dir.filePath(printer ? "printer" : "writer")});
         ASSERT_EQ(raster.ExitCode, 0) << raster.Err.toStdString();
         const QString png = dir.filePath(printer ? "printer.png" : "writer.png");
         const QImage page = QImage(png).convertToFormat(QImage::Format_RGB32);

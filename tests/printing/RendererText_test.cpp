@@ -76,8 +76,9 @@ TEST(RendererText, AlignmentInsideTheRectangle) {
     const TItemTextFont font(Text(kBox, text), false, 96);
     const int w = font.TextWidth(text);
     const int h = font.TextHeight();
-    for (const Case c : {Case{true, 1, false, 0}, Case{true, 0, false, 0}, Case{true, 9, false, 0}, Case{true, 2, true, 2},
-                         Case{true, 3, true, 3}, Case{true, 3, true, 7}, Case{false, 3, true, 1}}) {
+    for (const Case c :
+         {Case{true, 1, false, 0}, Case{true, 0, false, 0}, Case{true, 9, false, 0}, Case{true, 2, true, 2},
+          Case{true, 3, true, 3}, Case{true, 3, true, 7}, Case{false, 3, true, 1}}) {
         TPrintItem item = Text(kBox, text);
         item.SetHasHAlign(c.HasH);
         item.SetHAlign(c.H);
@@ -190,7 +191,8 @@ TEST(RendererText, WrapsByMWidthsAndShiftsTheBlockOfLines) {
               QStringList({QStringLiteral("MMM"), QStringLiteral("MMM"), QStringLiteral("MM ")}));
     EXPECT_EQ(WrapTextItem(QStringLiteral("MMM  "), 3 * m, font), QStringList({QStringLiteral("MMM")}));
     // A complete line is kept even when it is blank.
-    EXPECT_EQ(WrapTextItem(QStringLiteral("MMM   "), 3 * m, font), QStringList({QStringLiteral("MMM"), QStringLiteral("   ")}));
+    EXPECT_EQ(WrapTextItem(QStringLiteral("MMM   "), 3 * m, font),
+              QStringList({QStringLiteral("MMM"), QStringLiteral("   ")}));
     EXPECT_EQ(WrapTextItem(QStringLiteral(" M"), 3 * m, font), QStringList({QStringLiteral(" M")}));
 
     auto lineTops = [&](int spacing) {

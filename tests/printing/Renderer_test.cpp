@@ -38,8 +38,8 @@ std::vector<TPrintItem> OneOfEach() {
 
 QRect Band(int kind) {
     // Kind 4 (bitmap) has no band: nothing draws it from stored bytes.
-    static const QRect bands[] = {{0, 0, 160, 18},  {0, 18, 65, 20}, {65, 18, 95, 20}, {0, 38, 160, 35},
-                                  {0, 0, 0, 0},     {0, 73, 160, 5}, {0, 78, 160, 20}};
+    static const QRect bands[] = {{0, 0, 160, 18}, {0, 18, 65, 20}, {65, 18, 95, 20}, {0, 38, 160, 35},
+                                  {0, 0, 0, 0},    {0, 73, 160, 5}, {0, 78, 160, 20}};
     return bands[kind];
 }
 
@@ -50,12 +50,12 @@ TEST(Renderer, EachLayerDrawsOnlyItsKinds) {
     CachedImageProvider = [](const QString&) { return SolidJpegBase64(8, 8, Qt::green); };
     const std::vector<TPrintItem> items = OneOfEach();
     auto inked = [](const QImage& img, int kind) {
-        return CountPixels(img, [](QRgb c) { return c != qRgb(255, 255, 255); }, Band(kind)) > 0;
+        return CountPixels(
+                   img, [](QRgb c) { return c != qRgb(255, 255, 255); }, Band(kind)) > 0;
     };
-    const std::pair<TPrintLayer, int> layers[] = {{plText, pikText},   {plPicture, pikPicture},
-                                                  {plCachedPicture, pikCachedPicture},
-                                                  {plHooked, pikBarcode}, {plLine, pikLine},
-                                                  {plShape, pikShape}};
+    const std::pair<TPrintLayer, int> layers[] = {
+        {plText, pikText},      {plPicture, pikPicture}, {plCachedPicture, pikCachedPicture},
+        {plHooked, pikBarcode}, {plLine, pikLine},       {plShape, pikShape}};
     for (const auto& [layer, kind] : layers) {
         QImage img = Canvas(160, 100);
         const TRenderStatus st = Render(img, items, layer);
@@ -142,7 +142,8 @@ TEST(Renderer, PictureThatIsNoJpegIsRefusedAndDrawsNothing) {
     }
     // An empty payload is no error, and draws nothing after a drawn picture.
     QImage img = Canvas(80, 40);
-    const TRenderStatus st = Render(img, {Picture({0, 0, 30, 30}, good, true), Picture({40, 0, 70, 30}, QString(), true)});
+    const TRenderStatus st =
+        Render(img, {Picture({0, 0, 30, 30}, good, true), Picture({40, 0, 70, 30}, QString(), true)});
     EXPECT_TRUE(st.Ok());
     EXPECT_EQ(CountPixels(img, IsGreen, QRect(35, 0, 45, 40)), 0);
 }
@@ -198,10 +199,15 @@ TEST(Renderer, DamagedItemsAreRefusedOneByOne) {
         {"line record of the wrong size", [](TPrintItem& i) { i.ResizePayload(12); }, Line({10, 10, 100, 11}, 0)},
         {"shape record of the wrong kind", [](TPrintItem& i) { i.SetI16(TPrintItem::OffPayload + 4, 1); },
          Shape({10, 10, 100, 30}, 2)},
-        {"huge pen", [](TPrintItem& i) { i.SetI32(TPrintItem::OffPayload + 17, 2000000000); }, Line({10, 10, 100, 11}, 0)},
-        {"rectangle far outside", [](TPrintItem& i) { i.SetPlacedRect({-2147483647, 0, 2147483647, 10}); },
+        {"huge pen", [](TPrintItem& i) { i.SetI32(TPrintItem::OffPayload + 17, 2000000000); },
          Line({10, 10, 100, 11}, 0)},
-        {"font size out of range", [](TPrintItem& i) { i.SetFontSize(100000); }, Text({10, 10, 100, 30}, QStringLiteral("M"))},
+        {"rectangle far outside",
+         [](TPrintItem& i) {
+             i.SetPlacedRect({-2147483647, 0, 2147483647, 10});
+         },
+         Line({10, 10, 100, 11}, 0)},
+        {"font size out of range", [](TPrintItem& i) { i.SetFontSize(100000); },
+         Text({10, 10, 100, 30}, QStringLiteral("M"))},
         {"damaged picture key", [](TPrintItem& i) { i.SetU8(TPrintItem::OffPayload, 60); },
          CachedPicture({10, 10, 100, 30}, QStringLiteral("abc"))},
     };

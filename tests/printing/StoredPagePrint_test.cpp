@@ -52,8 +52,9 @@ protected:
     // run stores them (texts last).
     static TPrintPage HistoryPage() {
         auto picture = Item(pikPicture, {0, 0, 100, 50});
-        const auto block = Block(List(BackgroundKey(QStringLiteral("0123456789abcdef0123456789abcdef"), {0, 0, 800, 600}),
-                                      std::move(picture), Text(QStringLiteral("收件人"), {10, 10, 21, 20})));
+        const auto block =
+            Block(List(BackgroundKey(QStringLiteral("0123456789abcdef0123456789abcdef"), {0, 0, 800, 600}),
+                       std::move(picture), Text(QStringLiteral("收件人"), {10, 10, 21, 20})));
         TPrintPage page = Page(*block);
         page.Head().SetOffsetXMm(5);
         page.Head().SetOffsetYMm(10);

@@ -13,12 +13,30 @@
 #include <exception>
 
 const TTypeInfo& TypeInfoTKivoBarcodeType() {
-    static const TTypeInfo info = TTypeInfo::Enumeration(
-        "TKivoBarcodeType", "Kivobarcode",
-        {"bcCode_2_5_interleaved", "bcCode_2_5_industrial", "bcCode_2_5_matrix", "bcCode39", "bcCode39Extended",
-         "bcCode128A", "bcCode128B", "bcCode128C", "bcCode93", "bcCode93Extended", "bcCodeMSI", "bcCodePostNet",
-         "bcCodeCodabar", "bcCodeEAN8", "bcCodeEAN13", "bcCodeUPC_A", "bcCodeUPC_E0", "bcCodeUPC_E1",
-         "bcCodeUPC_Supp2", "bcCodeUPC_Supp5", "bcCodeEAN128A", "bcCodeEAN128B", "bcCodeEAN128C"});
+    static const TTypeInfo info = TTypeInfo::Enumeration("TKivoBarcodeType", "Kivobarcode",
+                                                         {"bcCode_2_5_interleaved",
+                                                          "bcCode_2_5_industrial",
+                                                          "bcCode_2_5_matrix",
+                                                          "bcCode39",
+                                                          "bcCode39Extended",
+                                                          "bcCode128A",
+                                                          "bcCode128B",
+                                                          "bcCode128C",
+                                                          "bcCode93",
+                                                          "bcCode93Extended",
+                                                          "bcCodeMSI",
+                                                          "bcCodePostNet",
+                                                          "bcCodeCodabar",
+                                                          "bcCodeEAN8",
+                                                          "bcCodeEAN13",
+                                                          "bcCodeUPC_A",
+                                                          "bcCodeUPC_E0",
+                                                          "bcCodeUPC_E1",
+                                                          "bcCodeUPC_Supp2",
+                                                          "bcCodeUPC_Supp5",
+                                                          "bcCodeEAN128A",
+                                                          "bcCodeEAN128B",
+                                                          "bcCodeEAN128C"});
     return info;
 }
 
@@ -78,14 +96,12 @@ const TClassInfo& TPCostomBarCode::StaticClassType() {
             Published<C, int>("BarCodeTextType", TypeInfoInteger(), &C::BarCodeTextType, &C::SetBarCodeTextType),
             Published<C, int>("BarCodeSubTextType", TypeInfoInteger(), &C::BarCodeSubTextType,
                               &C::SetBarCodeSubTextType),
-            Published<C, int>("BarCodeSubTextMax", TypeInfoInteger(), &C::BarCodeSubTextMax,
-                              &C::SetBarCodeSubTextMax),
-            Published<C, int>("BarCodeSubTextMin", TypeInfoInteger(), &C::BarCodeSubTextMin,
-                              &C::SetBarCodeSubTextMin),
+            Published<C, int>("BarCodeSubTextMax", TypeInfoInteger(), &C::BarCodeSubTextMax, &C::SetBarCodeSubTextMax),
+            Published<C, int>("BarCodeSubTextMin", TypeInfoInteger(), &C::BarCodeSubTextMin, &C::SetBarCodeSubTextMin),
             Published<C, bool>("BoBaseRotate", TypeInfoBoolean(), &C::BoBaseRotate, &C::SetBoBaseRotate),
-            Published<C, int>("PaperIndex", TypeInfoInteger(),
-                              [](const C& c) { return GetPaperIndexStub(&c); },
-                              [](C& c, int v) { SetPaperIndexStub(&c, v); }),
+            Published<C, int>(
+                "PaperIndex", TypeInfoInteger(), [](const C& c) { return GetPaperIndexStub(&c); },
+                [](C& c, int v) { SetPaperIndexStub(&c, v); }),
         });
     return info;
 }
@@ -108,9 +124,7 @@ TPCostomBarCode::~TPCostomBarCode() {
     Unsubscribe(linkId_, GetID());
 }
 
-std::unique_ptr<TKivoBaseDesigned> TPCostomBarCode::CreateDesign() {
-    return std::make_unique<TPBarCodeDesigned>(this);
-}
+std::unique_ptr<TKivoBaseDesigned> TPCostomBarCode::CreateDesign() { return std::make_unique<TPBarCodeDesigned>(this); }
 
 std::unique_ptr<TKivoBasePrint> TPCostomBarCode::CreatePrintData() {
     return std::make_unique<TPBarCodePrintData>(this);

@@ -11,8 +11,8 @@
 //
 // An encoding error is never hidden: painting draws the error message in place of the
 // bars, and EncodingStatus() gives it to callers (a print run that checks first).
-#include "elements/base/ElementBase.h"
 #include "elements/barcode/KivoBarcode.h"
+#include "elements/base/ElementBase.h"
 
 #include <QString>
 #include <QWidget>

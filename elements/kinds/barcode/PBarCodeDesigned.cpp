@@ -39,8 +39,8 @@ const TClassInfo& TPBarCodeDesigned::StaticClassType() {
             Published<D, int>("Left", TypeInfoInteger(), &D::Left, &D::SetLeft),
             Published<D, int>("Height", TypeInfoInteger(), &D::Height, &D::SetHeight),
             Published<D, int>("Width", TypeInfoInteger(), &D::Width, &D::SetWidth),
-            Published<D, QString>("ImageData", TypeInfoString(), [](const D&) { return QString(); },
-                                  [](D&, const QString&) {}),
+            Published<D, QString>(
+                "ImageData", TypeInfoString(), [](const D&) { return QString(); }, [](D&, const QString&) {}),
             Published<D, QString>("ControlName", TypeInfoString(), &D::ControlName, &D::SetControlName),
             Published<D, QString>("ControlId", TypeInfoString(), &D::ControlId, &D::SetControlId),
             Published<D, int>("FontExtStyle", TypeInfoInteger(), &D::GetFontExtStyle, &D::SetFontExtStyle),
@@ -156,21 +156,27 @@ bool ChangeStyle(TPCostomBarCode* control, bool value, Get get, Apply apply) {
 }  // namespace
 
 void TPBarCodeDesigned::SetFontBold(bool value) {
-    if (ChangeStyle(control_, value, [](const QFont& f) { return f.bold(); }, SetFontBoldFlag)) Repaint();
+    if (ChangeStyle(
+            control_, value, [](const QFont& f) { return f.bold(); }, SetFontBoldFlag))
+        Repaint();
 }
 
 void TPBarCodeDesigned::SetFontItalic(bool value) {
-    if (ChangeStyle(control_, value, [](const QFont& f) { return f.italic(); }, SetFontItalicFlag)) Repaint();
+    if (ChangeStyle(
+            control_, value, [](const QFont& f) { return f.italic(); }, SetFontItalicFlag))
+        Repaint();
 }
 
 void TPBarCodeDesigned::SetFontUnderLine(bool value) {
-    if (ChangeStyle(control_, value, [](const QFont& f) { return f.underline(); }, SetFontUnderlineFlag))
+    if (ChangeStyle(
+            control_, value, [](const QFont& f) { return f.underline(); }, SetFontUnderlineFlag))
         Repaint();
 }
 
 void TPBarCodeDesigned::SetFontStrikeOut(bool value) {
     // The human-readable line does not show strike-out, so nothing needs repainting.
-    ChangeStyle(control_, value, [](const QFont& f) { return f.strikeOut(); }, SetFontStrikeOutFlag);
+    ChangeStyle(
+        control_, value, [](const QFont& f) { return f.strikeOut(); }, SetFontStrikeOutFlag);
 }
 
 TColor TPBarCodeDesigned::GetFontColor() { return control_->FontColor(); }
@@ -183,11 +189,11 @@ void TPBarCodeDesigned::SetFontColor(TColor color) {
 void TPBarCodeDesigned::SetFontExtStyle(int tenths) {
     fontExtStyle_ = tenths;
     switch (tenths / 900) {
-        case 0: control_->SetAngle(0); break;
-        case 1: control_->SetAngle(90); break;
-        case 2: control_->SetAngle(180); break;
-        case 3: control_->SetAngle(270); break;
-        default: break;
+    case 0: control_->SetAngle(0); break;
+    case 1: control_->SetAngle(90); break;
+    case 2: control_->SetAngle(180); break;
+    case 3: control_->SetAngle(270); break;
+    default: break;
     }
     Repaint();
 }

@@ -10,9 +10,9 @@
 // BarCodeText is the text as set, without StarStr and EndStr (the engine puts them
 // around it once), so saving, loading in any property order and saving again gives the
 // same values.
-#include "elements/values/DataStoreValue.h"
 #include "elements/base/ElementBase.h"
 #include "elements/faces/KivoInterface.h"
+#include "elements/values/DataStoreValue.h"
 
 #include <QString>
 

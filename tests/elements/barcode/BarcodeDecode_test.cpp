@@ -23,12 +23,12 @@ struct DecodeCase {
     TKivoBarcodeType Type;
     const char* Text;
     bool Checksum;
-    const char* Expected;        // what both decoders must return
-    const char* ZbarSymbologies; // zbar's configuration names, nullptr: zbar does not read it
+    const char* Expected;         // what both decoders must return
+    const char* ZbarSymbologies;  // zbar's configuration names, nullptr: zbar does not read it
     ZXing::BarcodeFormat Format;
-    const char* ZbarExpected;    // when zbar reports the data in another form
+    const char* ZbarExpected;  // when zbar reports the data in another form
     const char* Note;
-    bool FullAscii = false;      // ZXing's Code 39 full-ASCII mode
+    bool FullAscii = false;  // ZXing's Code 39 full-ASCII mode
 };
 
 using F = ZXing::BarcodeFormat;
@@ -47,7 +47,8 @@ const DecodeCase kCases[] = {
     {bcCodeCodabar, "123-$:/.+", false, "A123-$:/.+B", "codabar", F::Codabar, nullptr, "start A, stop B"},
     {bcCodeEAN8, "1234567", true, "12345670", "ean8", F::EAN8, nullptr, ""},
     {bcCodeEAN13, "690123456789", true, "6901234567892", "ean13", F::EAN13, nullptr, ""},
-    {bcCodeUPC_A, "03600029145", true, "036000291452", "ean13,upca", F::UPCA, nullptr, "zbar reads UPC-A through EAN-13"},
+    {bcCodeUPC_A, "03600029145", true, "036000291452", "ean13,upca", F::UPCA, nullptr,
+     "zbar reads UPC-A through EAN-13"},
     {bcCodeUPC_E0, "123456", true, "01234565", "upce", F::UPCE, nullptr, "number system 0 shown by readers"},
     {bcCodeUPC_E1, "123456", true, "11234562", nullptr, F::UPCE, nullptr,
      "number system 1: zbar reads only number system 0 (also zint's symbol)"},
@@ -195,13 +196,15 @@ TEST(BarcodeDecode, AddOnsReadBesideTheirMainSymbol) {
         const char* ZbarName;
         const char* ZbarType;
     };
-    for (const Case& c : {Case{bcCodeUPC_Supp5, "12345", "ean5", "EAN-5"}, Case{bcCodeUPC_Supp5, "90000", "ean5", "EAN-5"},
-                          Case{bcCodeUPC_Supp2, "07", "ean2", "EAN-2"}, Case{bcCodeUPC_Supp2, "98", "ean2", "EAN-2"}}) {
+    for (const Case& c :
+         {Case{bcCodeUPC_Supp5, "12345", "ean5", "EAN-5"}, Case{bcCodeUPC_Supp5, "90000", "ean5", "EAN-5"},
+          Case{bcCodeUPC_Supp2, "07", "ean2", "EAN-2"}, Case{bcCodeUPC_Supp2, "98", "ean2", "EAN-2"}}) {
         SCOPED_TRACE(std::string(c.Text));
         QStringList files;
         for (int modul : {1, 2}) {
             for (int angle : {0, 90, 180, 270}) {
-                const QImage img = RenderWithAddOn(c.Type, QString::fromLatin1(c.Text), modul, angle, modul == 1 ? 3 : 3.5);
+                const QImage img =
+                    RenderWithAddOn(c.Type, QString::fromLatin1(c.Text), modul, angle, modul == 1 ? 3 : 3.5);
                 EXPECT_EQ(ZxingDecode(img, F::EAN13, false, ZXing::EanAddOnSymbol::Require),
                           QStringList{QStringLiteral("6901234567892 ") + QString::fromLatin1(c.Text)})
                     << "ZXing, modul " << modul << " angle " << angle;
@@ -219,8 +222,7 @@ TEST(BarcodeDecode, AddOnsReadBesideTheirMainSymbol) {
             got.sort();
             QStringList want{QStringLiteral("6901234567892"), QString::fromLatin1(c.Text)};
             want.sort();
-            EXPECT_EQ(got, want)
-                << "zbarimg, " << f.toStdString();
+            EXPECT_EQ(got, want) << "zbarimg, " << f.toStdString();
         }
     }
 }

@@ -211,8 +211,8 @@ TEST(BarcodeDrawing, PdfDevicesGetVectorsThatDecodeAt300Dpi) {
         ASSERT_EQ(images.ExitCode, 0) << images.Err.toStdString();
         EXPECT_EQ(images.Out.count('\n'), 2) << "no raster image, only the header lines:\n" << images.Out.toStdString();
 
-        const ProcessResult raster = RunProcess("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf,
-                                                             dir.filePath("page")});
+        const ProcessResult raster =
+            RunProcess("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, dir.filePath("page")});
         ASSERT_EQ(raster.ExitCode, 0) << raster.Err.toStdString();
         const QImage page = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_Grayscale8);
         ASSERT_FALSE(page.isNull());
@@ -251,10 +251,10 @@ TEST(BarcodeDrawing, HookReturnsEncodingErrorsAndMapsItemFields) {
         return Draw(bc, {190, 80}, {0, 10, 190, 60}, showText);
     };
     TBarcodeItemParams item;
-    item.BarcodeType = 99;      // unknown: stays EAN-13
+    item.BarcodeType = 99;  // unknown: stays EAN-13
     item.Checksum = true;
-    item.ChecksumMethod = 5;    // unknown: stays Modulo 10
-    item.Angle = 4500;          // not a quarter turn: unrotated
+    item.ChecksumMethod = 5;  // unknown: stays Modulo 10
+    item.Angle = 4500;        // not a quarter turn: unrotated
     EXPECT_EQ(hook(item, "690123456789"), engine(bcCodeEAN13, true, 0, "690123456789", true));
     item.BarcodeType = bcCode128B;
     item.Angle = 1800;

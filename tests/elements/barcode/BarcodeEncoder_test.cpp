@@ -64,8 +64,14 @@ TEST(BarcodeEncoder, GoldenPatterns) {
 
     const std::string msi = Encode(bcCodeMSI, "1234567").Pattern;
     EXPECT_EQ(msi.substr(msi.size() - 11), std::string(bt::kMsi[4]) + "515");
-    EXPECT_EQ(Encode(bcCodePostNet, "0").Pattern, "51" "5151A1A1A1" "5");
-    EXPECT_EQ(Encode(bcCode_2_5_interleaved, "12").Pattern, "5050" "6051505061" "605");
+    EXPECT_EQ(Encode(bcCodePostNet, "0").Pattern,
+              "51"
+              "5151A1A1A1"
+              "5");
+    EXPECT_EQ(Encode(bcCode_2_5_interleaved, "12").Pattern,
+              "5050"
+              "6051505061"
+              "605");
 }
 
 TEST(BarcodeEncoder, WidthsOfTheFixedLayouts) {
@@ -74,10 +80,10 @@ TEST(BarcodeEncoder, WidthsOfTheFixedLayouts) {
         const char* Text;
         int Width;
     };
-    for (const Case& c : {Case{bcCodeEAN13, "690123456789", 95}, Case{bcCodeEAN8, "1234567", 67},
-                          Case{bcCodeUPC_A, "03600029145", 95}, Case{bcCodeUPC_E0, "123456", 51},
-                          Case{bcCodeUPC_Supp5, "12345", 47}, Case{bcCodeUPC_Supp2, "12", 20},
-                          Case{bcCode128B, "AB", 57}}) {
+    for (const Case& c :
+         {Case{bcCodeEAN13, "690123456789", 95}, Case{bcCodeEAN8, "1234567", 67}, Case{bcCodeUPC_A, "03600029145", 95},
+          Case{bcCodeUPC_E0, "123456", 51}, Case{bcCodeUPC_Supp5, "12345", 47}, Case{bcCodeUPC_Supp2, "12", 20},
+          Case{bcCode128B, "AB", 57}}) {
         EXPECT_EQ(Encode(c.Type, QString::fromLatin1(c.Text), true).DataWidth, c.Width) << c.Text;
         EXPECT_EQ(Encode(c.Type, QString::fromLatin1(c.Text), true, 3.0, 2).DataWidth, 2 * c.Width)
             << "module-coded: Ratio does not change the widths";
@@ -97,7 +103,7 @@ TEST(BarcodeEncoder, HumanReadableTexts) {
         {bcCodeEAN13, "6901234567890", true, csmModulo10, "6901234567890"},  // 13 characters stay as written
         {bcCodeEAN13, "690123456789", false, csmModulo10, "0690123456789"},
         {bcCodeEAN13, " 690123456789\t", true, csmModulo10, "6901234567892"},  // digits-only types are trimmed
-        {bcCodeEAN13, "12", true, csmNone, "0000000000012"},  // no method: no check digit
+        {bcCodeEAN13, "12", true, csmNone, "0000000000012"},                   // no method: no check digit
         {bcCodeEAN13, "", false, csmModulo10, "0000000000000"},
         {bcCodeEAN8, "1234567", true, csmModulo10, "12345670"},
         {bcCodeEAN8, "12345670", true, csmModulo10, "12345670"},
@@ -156,7 +162,8 @@ TEST(BarcodeEncoder, UnencodableTextIsAnErrorNamingCharacterAndSymbology) {
         {bcCode128A, "A\tB", false, TBarcodeError::BadCharacter, "U+0009"},
         {bcCode128B, "A\x7f", false, TBarcodeError::BadCharacter, "U+007F"},
         {bcCode128B, QString::fromUtf8("条码"), false, TBarcodeError::BadCharacter, "“条”"},
-        {bcCode128B, QString::fromUtf8("a\xF0\x9F\x98\x80"), false, TBarcodeError::BadCharacter, QString::fromUtf8("“\xF0\x9F\x98\x80”")},
+        {bcCode128B, QString::fromUtf8("a\xF0\x9F\x98\x80"), false, TBarcodeError::BadCharacter,
+         QString::fromUtf8("“\xF0\x9F\x98\x80”")},
         {bcCode128C, "12a4", false, TBarcodeError::BadCharacter, "Code128C 条码不能编码字符“a”"},
         {bcCodeEAN128C, "12&FNC1;345", false, TBarcodeError::BadFnc1Position, "EAN128C"},
         {bcCodeEAN128B, "AB", true, TBarcodeError::BadCheckDigitData, "EAN128B"},
@@ -212,7 +219,7 @@ TEST(BarcodeEncoder, ModuleWidthsAndRatioClamping) {
     EXPECT_EQ(modules(bcCode39, 2.5).M, (std::array<int, 4>{1, 2, 3, 4}));  // round half to even
     EXPECT_EQ(modules(bcCode39, 2.5, 3).M, (std::array<int, 4>{3, 8, 12, 16}));
     EXPECT_EQ(modules(bcCode39, 3.0).M, (std::array<int, 4>{1, 3, 4, 6}));
-    EXPECT_EQ(modules(bcCodeMSI, 0.5).Ratio, 2.0);     // a narrower wide bar would change the bits
+    EXPECT_EQ(modules(bcCodeMSI, 0.5).Ratio, 2.0);      // a narrower wide bar would change the bits
     EXPECT_EQ(modules(bcCodePostNet, 0.1).Ratio, 1.0);  // spaces never vanish
     EXPECT_EQ(modules(bcCode39, std::numeric_limits<double>::quiet_NaN()).Ratio, 2.0);
     EXPECT_EQ(modules(bcCode39, 2.0, 0).M[0], 1);

@@ -67,8 +67,8 @@ inline ProcessResult RunProcess(const QString& program, const QStringList& args,
     return r;
 }
 
-inline TBarcodeEncoding Encode(TKivoBarcodeType type, const QString& text, bool checksum = false,
-                               double ratio = 2.0, int modul = 1) {
+inline TBarcodeEncoding Encode(TKivoBarcodeType type, const QString& text, bool checksum = false, double ratio = 2.0,
+                               int modul = 1) {
     TKivoBarcodeSettings s;
     s.CodeType = type;
     s.Checksum = checksum;

@@ -14,9 +14,9 @@ namespace {
 
 // How our symbol relates to zint's.
 enum class Compare {
-    Exact,          // the same runs
-    SkipStartCheck, // zint has no fixed set A: start and check symbol differ, the rest equal
-    ZintExtraCheck, // zint adds a check digit we do not: its last data digit is left out
+    Exact,           // the same runs
+    SkipStartCheck,  // zint has no fixed set A: start and check symbol differ, the rest equal
+    ZintExtraCheck,  // zint adds a check digit we do not: its last data digit is left out
 };
 
 struct ZintCase {
@@ -142,8 +142,8 @@ std::vector<ElementRun> Slice(const std::vector<ElementRun>& runs, size_t from, 
 TEST(BarcodeZint, ModuleSequencesMatchZint) {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("zint")).isEmpty()) << "zint is not installed";
     for (const ZintCase& c : kCases) {
-        SCOPED_TRACE(std::string(BarcodeTypeName(c.Type).toStdString()) + " \"" + c.Data + "\" vs zint " +
-                     c.ZintType + " \"" + c.ZintData + "\" " + c.Note);
+        SCOPED_TRACE(std::string(BarcodeTypeName(c.Type).toStdString()) + " \"" + c.Data + "\" vs zint " + c.ZintType +
+                     " \"" + c.ZintData + "\" " + c.Note);
         QString error;
         std::vector<ElementRun> zint = ZintRuns(c, &error);
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
@@ -170,8 +170,7 @@ TEST(BarcodeZint, ModuleSequencesMatchZint) {
             const TBarcodeEncoding atDefault = Encode(c.Type, QString::fromLatin1(c.Data), c.Checksum);
             std::vector<ElementRun> runs = PatternRuns(atDefault.Pattern, atDefault.Modules);
             if (!runs.empty() && runs.back().Kind == 's') runs.pop_back();
-            EXPECT_EQ(Classes(runs), Classes(zint))
-                << "at Ratio 2";
+            EXPECT_EQ(Classes(runs), Classes(zint)) << "at Ratio 2";
         }
     }
 }

@@ -31,16 +31,12 @@ TEST_F(PageFixture, PageRectTurnsWithTheRotation) {
         TRect expected;
     };
     const Case cases[] = {
-        {0, 0, 0, {10, 20, 110, 50}},
-        {0, 5, 7, {15, 27, 115, 57}},
-        {900, 0, 0, {20, 390, 50, 490}},
-        {900, 5, 7, {27, 390, 57, 490}},    // only DY survives a quarter turn
-        {1800, 0, 0, {10, 750, 110, 780}},
-        {1800, 5, 7, {10, 750, 110, 780}},  // no offsets for half a turn
-        {2700, 0, 0, {750, 10, 780, 110}},
-        {2700, 5, 7, {750, 10, 780, 110}},
-        {450, 5, 7, {15, 27, 115, 57}},     // 450 div 900 = 0
-        {3600, 0, 0, {10, 20, 110, 50}},    // any other quarter keeps the plain rectangle
+        {0, 0, 0, {10, 20, 110, 50}},      {0, 5, 7, {15, 27, 115, 57}},
+        {900, 0, 0, {20, 390, 50, 490}},   {900, 5, 7, {27, 390, 57, 490}},    // only DY survives a quarter turn
+        {1800, 0, 0, {10, 750, 110, 780}}, {1800, 5, 7, {10, 750, 110, 780}},  // no offsets for half a turn
+        {2700, 0, 0, {750, 10, 780, 110}}, {2700, 5, 7, {750, 10, 780, 110}},
+        {450, 5, 7, {15, 27, 115, 57}},   // 450 div 900 = 0
+        {3600, 0, 0, {10, 20, 110, 50}},  // any other quarter keeps the plain rectangle
         {-900, 0, 0, {10, 20, 110, 50}},
     };
     for (const Case& c : cases) {
@@ -56,7 +52,7 @@ TEST_F(PageFixture, RectanglesOfControlsWithoutPageOrFaces) {
     FakeElement alone;
     alone.setGeometry(10, 20, 100, 30);
     EXPECT_EQ(ElementPageRect(&alone, false, 0, 0), TRect{});  // no parent
-    QWidget plain(&page);  // not an element: no rotation face
+    QWidget plain(&page);                                      // not an element: no rotation face
     plain.setGeometry(1, 2, 3, 4);
     EXPECT_EQ(ElementPageRect(&plain, false, 1, 1), (TRect{2, 3, 5, 7}));
     FakeElement line(DesignKind::Line, &page);  // a design object without the font face

@@ -1,9 +1,9 @@
 #include "../ElementTestDoubles.h"
 
-#include "elements/values/ControlId.h"
-#include "elements/values/DataStoreValue.h"
 #include "elements/faces/FaceTable.h"
 #include "elements/faces/KivoInterface.h"
+#include "elements/values/ControlId.h"
+#include "elements/values/DataStoreValue.h"
 #include "elements/values/RPItem.h"
 
 #include "foundation/encoding/AnsiCodec.h"
@@ -92,7 +92,8 @@ TEST(ControlIds, TextDigestTakesAsManyAnsiBytesAsCharacters) {
     const QByteArray ansi = AnsiEncode(text);
     ASSERT_EQ(ansi.size(), 4);
     EXPECT_EQ(MD5HexOfText(text), QCryptographicHash::hash(ansi.left(2), QCryptographicHash::Md5).toHex());
-    EXPECT_EQ(MD5HexOfText("a中"), QCryptographicHash::hash(QByteArray("a") + ansi.left(1), QCryptographicHash::Md5).toHex());
+    EXPECT_EQ(MD5HexOfText("a中"),
+              QCryptographicHash::hash(QByteArray("a") + ansi.left(1), QCryptographicHash::Md5).toHex());
 }
 
 TEST(ValueRecords, DataStoreValueImage) {
@@ -108,7 +109,7 @@ TEST(ValueRecords, DataStoreValueImage) {
     const QByteArray b = v.ToBytes();
     ASSERT_EQ(b.size(), 56);
     EXPECT_EQ(b.toHex(' ').toStdString(),
-              "03 00 00 00 01 00 00 00 fe ff ff ff 00 00 00 00 "   // Kind, AsBoolean, AsInteger
+              "03 00 00 00 01 00 00 00 fe ff ff ff 00 00 00 00 "  // Kind, AsBoolean, AsInteger
               "3a e2 01 00 00 00 00 00 "                          // AsCurrency 123450
               "00 00 00 00 00 00 f8 3f "                          // AsFloat 1.5
               "00 00 00 00 30 a1 e4 40 "                          // AsDate 42249.5

@@ -2,10 +2,10 @@
 // display formats of its validating edit and the drop button its owner may turn on.
 #include "elements/kinds/KivoBaseEdit.h"
 
-#include "foundation/dataset/OrvoDataSet.h"
-#include "foundation/lookup/OrvoSqlPopupForm.h"
 #include "foundation/controls/ControlTag.h"
 #include "foundation/controls/XPanel.h"
+#include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/lookup/OrvoSqlPopupForm.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +58,8 @@ TEST(KivoBaseEdit, DisplayFormatsAcceptOrRefuseInput) {
         const char* text;
     };
     const Case cases[] = {
-        {dfInteger, 0, "12a-3", "123"},
-        {dfDecimal, 0, "1.2.5x", "1.25"},
-        {dfCurrency, 0, "-7.123456", "-7.1234"},
-        {dfNone, 4, "abcdef", "abcd"},
-        {dfInteger, 3, "98765", "987"},
+        {dfInteger, 0, "12a-3", "123"}, {dfDecimal, 0, "1.2.5x", "1.25"}, {dfCurrency, 0, "-7.123456", "-7.1234"},
+        {dfNone, 4, "abcdef", "abcd"},  {dfInteger, 3, "98765", "987"},
     };
     for (const Case& c : cases) {
         TKivoBaseEdit edit;

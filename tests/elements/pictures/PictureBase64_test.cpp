@@ -38,7 +38,8 @@ TEST(PictureBase64Test, JpegTravelsAsItsOwnBytesInTheSafeAlphabet) {
 TEST(PictureBase64Test, TooFewOrForeignBytesLeaveThePicture) {
     auto jpeg = NewJpegImage();
     jpeg->Assign(Picture(3, 5, qRgb(1, 2, 3)));
-    const QString notJpeg = QString::fromLatin1(Base64EncodeBytes(QByteArray("0123456789abcdef"), TBase64Alphabet::Safe));
+    const QString notJpeg =
+        QString::fromLatin1(Base64EncodeBytes(QByteArray("0123456789abcdef"), TBase64Alphabet::Safe));
     for (const QString& text : {QString("QUJDREVG"), QString(), QString("@@@@"), notJpeg}) {
         Base64ToGraphic(jpeg.get(), text);
         EXPECT_EQ(jpeg->Width(), 3) << text.toStdString();

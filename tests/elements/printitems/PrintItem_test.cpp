@@ -1,5 +1,5 @@
-#include "elements/printitems/PenStyles.h"
 #include "elements/printitems/PrintItem.h"
+#include "elements/printitems/PenStyles.h"
 #include "elements/printitems/PrintItemRecords.h"
 
 #include "foundation/encoding/AnsiCodec.h"
@@ -144,15 +144,13 @@ TEST(PrintItem, LineShapeAndKeyRecords) {
     line.SetKind(pikLine);
     SetPrintItemLine(line, {psDashDot, 3, true, 2, 0x0000FF});
     EXPECT_EQ(line.Size(), 238);
-    EXPECT_EQ(Hex(line.Payload()),
-              "19 00 00 00 01 00 00 00 03 00 00 00 03 00 00 00 01 02 00 00 00 ff 00 00 00");
+    EXPECT_EQ(Hex(line.Payload()), "19 00 00 00 01 00 00 00 03 00 00 00 03 00 00 00 01 02 00 00 00 ff 00 00 00");
     EXPECT_EQ(GetPrintItemLine(line).value(), (TPrintLineRecord{3, 3, true, 2, 0xFF}));
 
     TPrintItem shape;
     SetPrintItemShape(shape, {1, 5, false, 4, 0x00808080, true});
     EXPECT_EQ(shape.Size(), 239);
-    EXPECT_EQ(Hex(shape.Payload()),
-              "1a 00 00 00 02 00 00 00 01 00 00 00 05 00 00 00 00 04 00 00 00 80 80 80 00 01");
+    EXPECT_EQ(Hex(shape.Payload()), "1a 00 00 00 02 00 00 00 01 00 00 00 05 00 00 00 00 04 00 00 00 80 80 80 00 01");
     EXPECT_EQ(GetPrintItemShape(shape).value(), (TPrintShapeRecord{1, 5, false, 4, 0x00808080, true}));
     EXPECT_FALSE(GetPrintItemLine(shape).has_value());  // its kind field says shape
     EXPECT_FALSE(GetPrintItemShape(line).has_value());  // too short, and a line
@@ -245,7 +243,7 @@ TEST(PrintItem, InitPrintItemHeaderFromAFont) {
     EXPECT_EQ(item.FontColor(), 0);
     EXPECT_EQ(item.HeaderSize(), 213);
     EXPECT_EQ(item.FormatMajor(), 1);
-    EXPECT_EQ(item.Kind(), 0);  // the whole fixed part was cleared
+    EXPECT_EQ(item.Kind(), 0);      // the whole fixed part was cleared
     EXPECT_EQ(item.U8(213), 0x55);  // the payload stays
     EXPECT_EQ(item.FontName(), QStringLiteral("黑体"));
     EXPECT_EQ(item.FontSize(), 14);

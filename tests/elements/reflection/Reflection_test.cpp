@@ -16,9 +16,9 @@ const TTypeInfo& TypeInfoSampleKind() {
 class Child : public TPersistent {
 public:
     static const TClassInfo& StaticClassType() {
-        static const TClassInfo info("TChild", "SampleUnit", nullptr,
-                                     {Published<Child, int>("Value", TypeInfoInteger(), &Child::value,
-                                                            [](Child& c, int v) { c.value = v; })});
+        static const TClassInfo info(
+            "TChild", "SampleUnit", nullptr,
+            {Published<Child, int>("Value", TypeInfoInteger(), &Child::value, [](Child& c, int v) { c.value = v; })});
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClassType(); }
@@ -43,10 +43,8 @@ public:
                                        [](Sample& s, int c) { s.color = c; }),
                 Published<Sample, double>("Ratio", TypeInfoDouble(), &Sample::ratio,
                                           [](Sample& s, double d) { s.ratio = d; }),
-                Published<Sample, qint64>("Big", TypeInfoInt64(), &Sample::big,
-                                          [](Sample& s, qint64 v) { s.big = v; }),
-                Published<Sample, int>("Small", TypeInfoByte(), &Sample::small,
-                                       [](Sample& s, int v) { s.small = v; }),
+                Published<Sample, qint64>("Big", TypeInfoInt64(), &Sample::big, [](Sample& s, qint64 v) { s.big = v; }),
+                Published<Sample, int>("Small", TypeInfoByte(), &Sample::small, [](Sample& s, int v) { s.small = v; }),
                 Published<Sample, QChar>("Letter", TypeInfoChar(), &Sample::letter,
                                          [](Sample& s, QChar c) { s.letter = c; }),
                 Published<Sample, Child*>("Child", Child::StaticClassType().TypeInfo(),
@@ -89,9 +87,9 @@ public:
             {
                 Published<Derived, QString>("Extra", TypeInfoString(), &Derived::extra,
                                             [](Derived& d, QString v) { d.extra = std::move(v); }),
-                Published<Derived, QString>("CAPTION", TypeInfoString(),
-                                            [](const Derived& d) { return QStringLiteral("<") + d.caption + ">"; },
-                                            &Sample::SetCaption),
+                Published<Derived, QString>(
+                    "CAPTION", TypeInfoString(), [](const Derived& d) { return QStringLiteral("<") + d.caption + ">"; },
+                    &Sample::SetCaption),
             });
         return info;
     }

@@ -86,8 +86,7 @@ TEST(AmountToChineseCapitals, RefusesAmountsItCannotWrite) {
             EXPECT_TRUE(r.text.isEmpty()) << Std(a.ToText()) << " gave " << Std(r.text);
         }
     }
-    EXPECT_NE(AmountToChineseCapitals(0, Amount("-1")).error,
-              AmountToChineseCapitals(0, Amount("1000000000")).error);
+    EXPECT_NE(AmountToChineseCapitals(0, Amount("-1")).error, AmountToChineseCapitals(0, Amount("1000000000")).error);
 }
 
 TEST(AmountToCapitalsLogged, LogsNonZeroAmountsThenConverts) {
@@ -98,8 +97,7 @@ TEST(AmountToCapitalsLogged, LogsNonZeroAmountsThenConverts) {
     EXPECT_FALSE(AmountToCapitalsLogged(0, Amount("-0.05")).ok());
     StopLogThread();
     SetLogClock({});
-    const QByteArray log =
-        kivo_test::ReadFileBytes(kivo_test::Home() + "/log/2022/03/2022_03_04_log.log");
+    const QByteArray log = kivo_test::ReadFileBytes(kivo_test::Home() + "/log/2022/03/2022_03_04_log.log");
     EXPECT_TRUE(log.contains("]  GetCnMoney-->1409.5\r\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("]  GetCnMoney-->-0.05\r\n")) << log.toStdString();
     EXPECT_EQ(log.count("GetCnMoney-->"), 2) << log.toStdString();
@@ -130,10 +128,9 @@ TEST(ChineseNumerals, TensInCapitalsAndInChequeDateForm) {
         const char* chequeDate;
     };
     const Case cases[] = {
-        {0, "零", "零"},           {5, "零伍", "零伍"},         {9, "零玖", "零玖"},
-        {10, "拾", "零壹拾"},      {11, "壹拾壹", "壹拾壹"},    {15, "壹拾伍", "壹拾伍"},
-        {20, "贰拾", "零贰拾"},    {21, "贰拾壹", "贰拾壹"},    {30, "叁拾", "零叁拾"},
-        {31, "叁拾壹", "叁拾壹"},  {99, "玖拾玖", "玖拾玖"},
+        {0, "零", "零"},          {5, "零伍", "零伍"},      {9, "零玖", "零玖"},      {10, "拾", "零壹拾"},
+        {11, "壹拾壹", "壹拾壹"}, {15, "壹拾伍", "壹拾伍"}, {20, "贰拾", "零贰拾"},   {21, "贰拾壹", "贰拾壹"},
+        {30, "叁拾", "零叁拾"},   {31, "叁拾壹", "叁拾壹"}, {99, "玖拾玖", "玖拾玖"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Std(TensToCapitals(c.n)), c.tens) << c.n;
@@ -155,15 +152,14 @@ TEST(ChineseNumerals, MonthAndNumberNames) {
         int n;
         const char* name;
     };
-    const Case names[] = {{1, "一"},      {9, "九"},       {10, "十"},       {11, "十一"},
-                          {19, "十九"},   {20, "二十"},    {21, "二十一"},   {30, "三十"},
-                          {45, "四十五"}, {59, "五十九"},  {60, "六十"}};
+    const Case names[] = {{1, "一"},      {9, "九"},    {10, "十"},     {11, "十一"},   {19, "十九"}, {20, "二十"},
+                          {21, "二十一"}, {30, "三十"}, {45, "四十五"}, {59, "五十九"}, {60, "六十"}};
     for (const Case& c : names) EXPECT_EQ(Std(NumberName60(c.n)), c.name) << c.n;
     EXPECT_EQ(Std(NumberName60(61, "keep")), "keep");
     EXPECT_EQ(Std(NumberName60(0, "keep")), "keep");
 
-    const char* english[] = {"Jan", "Feb", "March", "Apr", "May", "Jun", "Jul",
-                             "August", "Sep", "Oct", "Nov", "Dec", "Thirteen"};
+    const char* english[] = {"Jan",    "Feb", "March", "Apr", "May", "Jun",     "Jul",
+                             "August", "Sep", "Oct",   "Nov", "Dec", "Thirteen"};
     for (int m = 1; m <= 13; ++m) EXPECT_EQ(Std(EnglishMonthAbbrev(m)), english[m - 1]);
     EXPECT_EQ(Std(EnglishMonthAbbrev(0)), "Error!!!");
     EXPECT_EQ(Std(EnglishMonthAbbrev(14)), "Error!!!");

@@ -34,14 +34,14 @@ TEST(TCurrency, ReadsDecimalTextExactly) {
         ASSERT_TRUE(a.has_value()) << c.text;
         EXPECT_EQ(a->Raw, c.units) << c.text;
     }
-    for (const char* bad : {"", "-", ".", "1.2.3", "1e5", "12a", "922337203685477.5808",
-                            "-922337203685477.58086", "99999999999999999999"})
+    for (const char* bad : {"", "-", ".", "1.2.3", "1e5", "12a", "922337203685477.5808", "-922337203685477.58086",
+                            "99999999999999999999"})
         EXPECT_FALSE(TCurrency::FromText(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
 TEST(TCurrency, FromDoubleRoundsToTheNearestUnitAndRefusesNonNumbers) {
     EXPECT_EQ(TCurrency::TryFromDouble(1409.5)->Raw, 14095000);
-    EXPECT_EQ(TCurrency::TryFromDouble(0.1)->Raw, 1000);     // not 999
+    EXPECT_EQ(TCurrency::TryFromDouble(0.1)->Raw, 1000);  // not 999
     EXPECT_EQ(TCurrency::TryFromDouble(-123.45)->Raw, -1234500);
     EXPECT_EQ(TCurrency::TryFromDouble(0.0003)->Raw, 3);
     EXPECT_FALSE(TCurrency::TryFromDouble(std::nan("")).has_value());
@@ -54,8 +54,7 @@ TEST(TCurrency, WritesShortestDecimalText) {
     EXPECT_EQ(TCurrency::FromRaw(500).ToText(), "0.05");
     EXPECT_EQ(TCurrency::FromRaw(-1).ToText(), "-0.0001");
     EXPECT_EQ(TCurrency::FromRaw(1000000000000).ToText(), "100000000");
-    EXPECT_EQ(TCurrency::FromRaw(std::numeric_limits<qint64>::min()).ToText(),
-              "-922337203685477.5808");
+    EXPECT_EQ(TCurrency::FromRaw(std::numeric_limits<qint64>::min()).ToText(), "-922337203685477.5808");
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(SettingsXmlTest, SectionValueChangesAPagePropertyThatThenLoads) {
 
 TEST_F(SettingsXmlTest, IndexedLookupsAnswerAsTheUnindexedOnes) {
     QString xml = kBase;
-    for (int i = 0; i < 200; ++i) xml = AddXmlSetting(xml, QString("Key%1").arg(i), QString("v%1").arg(i), false, &owner);
+    for (int i = 0; i < 200; ++i)
+        xml = AddXmlSetting(xml, QString("Key%1").arg(i), QString("v%1").arg(i), false, &owner);
     xml = AddXmlSetting(xml, "key5", "second", false, &owner);
     xml.replace("<KEY7 ", "<!-- c --><KEY7 ");
     IndexXmlSettings(xml, &owner);

@@ -2,8 +2,8 @@
 
 #include "../ElementTestDoubles.h"
 #include "../TemplateTestDesigns.h"
-#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/base/AppPaths.h"
+#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/log/FileLog.h"
 #include "foundation/log/LogThread.h"
 #include "support/TestSupport.h"
@@ -194,15 +194,14 @@ TEST_F(TemplateXmlTest, WrittenTextMatchesItsGoldenBytes) {
 TEST_F(TemplateXmlTest, PropertiesApplyInNodeOrderWhateverTheElementBeforeLeftBehind) {
     // The first node's last published property stands at position 5; the second
     // element's setters still run in the order of its own nodes.
-    const QString xml = "<Root><TEditPanels TYPE=\"CLASS\">"
-                        "<TTestCode TYPE=\"CLASS\">" +
-                        Node("ControlId", kId1, "CHAR") + Node("Prefix", "p", "CHAR") + Node("Code", "c", "CHAR") +
-                        Node("Nope", "1", "NUM") + Node("Suffix", "s", "CHAR") + Node("Width", "5", "NUM") +
-                        Node("Gone", "", "CHAR") +
-                        "</TTestCode><TTestCode TYPE=\"CLASS\">" + Node("ControlId", kId2, "CHAR") +
-                        Node("Suffix", "s", "CHAR") + Node("Width", "1", "NUM") + Node("Nope", "", "CHAR") +
-                        Node("Nope2", "", "CHAR") + Node("Code", "c", "CHAR") + Node("Prefix", "p", "CHAR") +
-                        "</TTestCode></TEditPanels></Root>";
+    const QString xml =
+        "<Root><TEditPanels TYPE=\"CLASS\">"
+        "<TTestCode TYPE=\"CLASS\">" +
+        Node("ControlId", kId1, "CHAR") + Node("Prefix", "p", "CHAR") + Node("Code", "c", "CHAR") +
+        Node("Nope", "1", "NUM") + Node("Suffix", "s", "CHAR") + Node("Width", "5", "NUM") + Node("Gone", "", "CHAR") +
+        "</TTestCode><TTestCode TYPE=\"CLASS\">" + Node("ControlId", kId2, "CHAR") + Node("Suffix", "s", "CHAR") +
+        Node("Width", "1", "NUM") + Node("Nope", "", "CHAR") + Node("Nope2", "", "CHAR") + Node("Code", "c", "CHAR") +
+        Node("Prefix", "p", "CHAR") + "</TTestCode></TEditPanels></Root>";
     TestPage page;
     auto elements = LoadTestTemplate(xml, page);
     ASSERT_EQ(elements.size(), 2u);
@@ -227,9 +226,9 @@ TEST_F(TemplateXmlTest, FloatsAreWrittenInTheCLocaleAndReadWithPointOrComma) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"1.5", 1.5},    {"1,5", 1.5},      {" -0,25 ", -0.25}, {"+2", 2.0},        {"1,5e3", 1500.0},
-        {"3E-2", 0.03},  {"1,234.5", {}},   {"1,2,3", {}},      {"", {}},           {"abc", {}},
-        {"1.5x", {}},    {"--1", {}},       {"1e999", {}},      {"0x10", {}},
+        {"1.5", 1.5},   {"1,5", 1.5},    {" -0,25 ", -0.25}, {"+2", 2.0},  {"1,5e3", 1500.0},
+        {"3E-2", 0.03}, {"1,234.5", {}}, {"1,2,3", {}},      {"", {}},     {"abc", {}},
+        {"1.5x", {}},   {"--1", {}},     {"1e999", {}},      {"0x10", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(XmlTextToFloat(c.text), c.value) << c.text;
 
@@ -272,7 +271,8 @@ TEST_F(TemplateXmlTest, TextThatIsNotXmlIsReportedToTheCaller) {
     const QString good = "<Root><TEditPanels TYPE=\"CLASS\"><Title VALUE=\"x\" TYPE=\"CHAR\"/></TEditPanels></Root>";
     QByteArray utf16;
     for (QChar c : good) utf16.append(static_cast<char>(c.unicode())).append('\0');
-    const QString deep = QString("<a>").repeated(TXmlDocument::MaxDepth + 1) + QString("</a>").repeated(TXmlDocument::MaxDepth + 1);
+    const QString deep =
+        QString("<a>").repeated(TXmlDocument::MaxDepth + 1) + QString("</a>").repeated(TXmlDocument::MaxDepth + 1);
     const QString veryDeep = QString("<a>").repeated(200000);
     const QString cases[] = {
         "",
@@ -300,7 +300,8 @@ TEST_F(TemplateXmlTest, TextThatIsNotXmlIsReportedToTheCaller) {
         }
     }
     // The deepest nesting taken.
-    const QString deepest = QString("<a>").repeated(TXmlDocument::MaxDepth) + QString("</a>").repeated(TXmlDocument::MaxDepth);
+    const QString deepest =
+        QString("<a>").repeated(TXmlDocument::MaxDepth) + QString("</a>").repeated(TXmlDocument::MaxDepth);
     EXPECT_NO_THROW(OpenXmlText(deepest));
 }
 
@@ -315,22 +316,21 @@ TEST_F(TemplateXmlTest, ValuesThatCannotBeAppliedLeaveTheirPropertyAndTheRestLoa
     d.fontName = "黑体";
     d.mark = QLatin1Char('A');
     const QString big(10 * 1024 * 1024, QLatin1Char('x'));
-    auto doc = Element(Node("Unknown", "1", "NUM") +      // not published
-                       Node("Left", "5", "CHAR") +        // wrong kind
-                       Node("Left", "abc", "NUM") +       // no number
-                       Node("Left", "99999999999", "NUM") +  // outside Integer
-                       Node("Level", "300", "NUM") +      // outside Byte
-                       Node("Left", "1.5", "FLOAT") +     // a float for an integer
-                       Node("Shade", "shPurple", "ENUM") +  // not an identifier of the type
-                       Node("Shade", "7", "NUM") +        // ordinal outside the type
-                       Node("Scale", "x", "FLOAT") +
-                       Node("Scale", "1", "BLOB") +       // unknown TYPE
-                       "<FontName TYPE=\"CHAR\"/>" +      // no VALUE
-                       "<FontName VALUE=\"宋体\"/>" +     // no TYPE
-                       Node("Mark", "AB", "CHAR") +       // not one character
-                       Node("Serial", big, "NUM") +       // 10 MB that is no number
-                       Node("Text", big, "CHAR") +        // 10 MB text: taken
-                       Node("bold", "true", "ENUM") +     // names and identifiers ignore case
+    auto doc = Element(Node("Unknown", "1", "NUM") +                               // not published
+                       Node("Left", "5", "CHAR") +                                 // wrong kind
+                       Node("Left", "abc", "NUM") +                                // no number
+                       Node("Left", "99999999999", "NUM") +                        // outside Integer
+                       Node("Level", "300", "NUM") +                               // outside Byte
+                       Node("Left", "1.5", "FLOAT") +                              // a float for an integer
+                       Node("Shade", "shPurple", "ENUM") +                         // not an identifier of the type
+                       Node("Shade", "7", "NUM") +                                 // ordinal outside the type
+                       Node("Scale", "x", "FLOAT") + Node("Scale", "1", "BLOB") +  // unknown TYPE
+                       "<FontName TYPE=\"CHAR\"/>" +                               // no VALUE
+                       "<FontName VALUE=\"宋体\"/>" +                              // no TYPE
+                       Node("Mark", "AB", "CHAR") +                                // not one character
+                       Node("Serial", big, "NUM") +                                // 10 MB that is no number
+                       Node("Text", big, "CHAR") +                                 // 10 MB text: taken
+                       Node("bold", "true", "ENUM") +                              // names and identifiers ignore case
                        Node("FONTCOLOR", "clRed", "NUM") + Node("Styles", "[fsBold]", "NUM"));
     ApplyPropertyNodes(*doc->DocumentElement()->Child(0), d, true);
     EXPECT_EQ(d.left, 7);
@@ -385,12 +385,16 @@ TEST_F(TemplateXmlTest, ControlIdIsAppliedOnlyWhenAskedAndReadFromTheLastChild) 
 }
 
 TEST_F(TemplateXmlTest, LoadPassesOverUnknownClassesAndKeepsTheOthers) {
-    const QString xml = "<Root><TEditPanels TYPE=\"CLASS\">"
-                        "<TNoSuchElement TYPE=\"CLASS\">" + Node("ControlId", kId1, "CHAR") + "</TNoSuchElement>"
-                        "<TTestText TYPE=\"CLASS\">" + Node("ControlId", kId2, "CHAR") + Node("Left", "3", "NUM") +
-                        "</TTestText><!-- a comment -->"
-                        "<TEditPanels TYPE=\"CLASS\"/>" +
-                        Node("Title", "t", "CHAR") + "</TEditPanels><TITLE VALUE=\"T\"/></Root>";
+    const QString xml =
+        "<Root><TEditPanels TYPE=\"CLASS\">"
+        "<TNoSuchElement TYPE=\"CLASS\">" +
+        Node("ControlId", kId1, "CHAR") +
+        "</TNoSuchElement>"
+        "<TTestText TYPE=\"CLASS\">" +
+        Node("ControlId", kId2, "CHAR") + Node("Left", "3", "NUM") +
+        "</TTestText><!-- a comment -->"
+        "<TEditPanels TYPE=\"CLASS\"/>" +
+        Node("Title", "t", "CHAR") + "</TEditPanels><TITLE VALUE=\"T\"/></Root>";
     TestPage page;
     auto elements = LoadTestTemplate(xml, page);
     ASSERT_EQ(elements.size(), 1u);

@@ -20,7 +20,7 @@ TEST(XmlDocumentTest, EveryKindOfNodeWritesBackAndReadsTheSame) {
     auto doc = TXmlDocument::Parse(text);
     const TXmlNode* root = doc->DocumentElement();
     EXPECT_EQ(root->Attributes()[0].Name, "b");  // attribute order kept
-    EXPECT_EQ(root->ChildCount(), 5);  // whitespace-only text is dropped, references too
+    EXPECT_EQ(root->ChildCount(), 5);            // whitespace-only text is dropped, references too
     EXPECT_EQ(root->Child(4)->ChildCount(), 0);
     const TXmlNode* a = root->Child(0);
     EXPECT_EQ(a->Name(), "k:A");
@@ -67,8 +67,7 @@ TEST(XmlDocumentTest, ElementNamesAreChecked) {
 }  // namespace
 
 TEST(XmlDocument, DoctypeWithEntitiesWritesTextThatReadsAgain) {
-    const QByteArray bytes =
-        "<?xml version=\"1.0\"?>\n<!DOCTYPE Root [<!ENTITY e \"x&#37;y\">]>\n<Root a=\"&e;\"/>\n";
+    const QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE Root [<!ENTITY e \"x&#37;y\">]>\n<Root a=\"&e;\"/>\n";
     const std::unique_ptr<TXmlDocument> doc = TXmlDocument::ParseBytes(bytes);
     const QString written = doc->XmlText();
     EXPECT_TRUE(written.contains(QStringLiteral("<!DOCTYPE Root>")));

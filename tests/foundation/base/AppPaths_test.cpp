@@ -5,9 +5,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-TEST(AppPaths, ProgramFolderFollowsKivoHome) {
-    EXPECT_EQ(ProgramFolder(), QDir(kivo_test::Home()).absolutePath());
-}
+TEST(AppPaths, ProgramFolderFollowsKivoHome) { EXPECT_EQ(ProgramFolder(), QDir(kivo_test::Home()).absolutePath()); }
 
 TEST(AppPaths, BackslashPathsTakeTheProgramsSpelling) {
     const QString home = ProgramFolder();

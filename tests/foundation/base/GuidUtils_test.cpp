@@ -21,7 +21,8 @@ TEST(GuidUtils, DigestIdIsLowerHexOfTheWholeUtf16Text) {
     const QUuid guid(QStringLiteral("{6f9619ff-8b86-d011-b42d-00c04fc964ff}"));
     const QString text = GuidToText(guid);
     const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    EXPECT_EQ(GuidDigestId(guid).toStdString(), QCryptographicHash::hash(utf16, QCryptographicHash::Md5).toHex().toStdString());
+    EXPECT_EQ(GuidDigestId(guid).toStdString(),
+              QCryptographicHash::hash(utf16, QCryptographicHash::Md5).toHex().toStdString());
 
     static const QRegularExpression re(QStringLiteral("^[0-9a-f]{32}$"));
     const QString a = NewGuidDigestId();

@@ -116,7 +116,7 @@ TEST_F(EncodeThreadsTest, StopEndsAndJoinsEveryWorker) {
     std::vector<std::uint8_t> out;
     const char data[] = "abc";
     EXPECT_FALSE(EncodeOnWorker(0, data, 3, out));
-    StopEncodeThreads();  // a second stop is harmless
+    StopEncodeThreads();                // a second stop is harmless
     ASSERT_TRUE(StartEncodeThreads());  // and the pool can start again
     EXPECT_EQ(RunningEncodeThreadCount(), 8);
     EXPECT_TRUE(EncodeOnWorker(7, data, 3, out));

@@ -1,5 +1,5 @@
-#include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/controls/NumEdit.h"
+#include "foundation/messages/MessageBoxBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,7 @@ TEST(IntEditTest, ValueOfTexts) {
         {"12a", 0, nullptr},
         {"99999999999999999999", 0, nullptr},  // beyond 64 bits: no number at all
         {"2147483648", 0, "输入的数值超过整数范围\r\n2147483648"},
-        {"-2147483649", 0,
-         "输入的数值不是有效整数\r\nEConvertError\r'-2147483649' is not a valid integer value"},
+        {"-2147483649", 0, "输入的数值不是有效整数\r\nEConvertError\r'-2147483649' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -114,7 +113,7 @@ TEST(IntEditTest, CommittedInputMethodTextFollowsTheKeyRules) {
 
 TEST(FloatEditTest, FormatRoundsToFourDecimalsHalfToEven) {
     const std::pair<double, const char*> cases[] = {
-        {1.23456, "1.2346"}, {2.0, "2"},         {-0.5, "-0.5"},     {0.0, "0"},
+        {1.23456, "1.2346"}, {2.0, "2"},          {-0.5, "-0.5"},      {0.0, "0"},
         {-0.00001, "0"},     {0.03125, "0.0312"}, {0.09375, "0.0938"}, {123456.789, "123456.789"},
         {-7.00004, "-7"},
     };

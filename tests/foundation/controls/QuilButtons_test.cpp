@@ -115,8 +115,7 @@ TEST(QuilButtonTest, PicturePlacementFollowsTheLayout) {
     };
     for (const Case& c : cases) {
         button.SetButtonLayout(c.layout);
-        EXPECT_EQ(FindColor(Render(button), QColor(0, 0, 255)).topLeft(), c.at)
-            << static_cast<int>(c.layout);
+        EXPECT_EQ(FindColor(Render(button), QColor(0, 0, 255)).topLeft(), c.at) << static_cast<int>(c.layout);
     }
 }
 

@@ -16,9 +16,8 @@ namespace {
 const QColor kGreen(0, 128, 0);
 
 int GreenPixels(QWidget& w) {
-    return control_test::CountPixels(control_test::Render(w), w.rect(), [](QColor c) {
-        return c.green() > 90 && c.red() < 60 && c.blue() < 60;
-    });
+    return control_test::CountPixels(control_test::Render(w), w.rect(),
+                                     [](QColor c) { return c.green() > 90 && c.red() < 60 && c.blue() < 60; });
 }
 
 void Mouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {

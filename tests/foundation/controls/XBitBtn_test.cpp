@@ -1,5 +1,5 @@
-#include "foundation/controls/KivoImages.h"
 #include "foundation/controls/XBitBtn.h"
+#include "foundation/controls/KivoImages.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 namespace {
 
 bool SameImage(const QPixmap& a, const QImage& b) {
-    return !b.isNull() && a.toImage().convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+    return !b.isNull() &&
+           a.toImage().convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
 TEST(DefaultButtonTest, GetIdByClass) {

@@ -29,11 +29,11 @@ TEST(XPanelTest, DisableAllDisablesExactlyTheListedDirectChildren) {
     auto* memo = new TXMemo(&panel);
     auto* radio = new TXRadioButton(&panel);
     auto* group = new TXRadioGroup(&panel);
-    auto* intEdit = new TIntEdit(&panel);      // a descendant keeps its state
+    auto* intEdit = new TIntEdit(&panel);  // a descendant keeps its state
     auto* check = new TXCheckBox(&panel);
     auto* label = new TXLabel(&panel);
     auto* inner = new TXPanel(&panel);
-    auto* nested = new TXEdit(inner);          // not a direct child
+    auto* nested = new TXEdit(inner);  // not a direct child
 
     panel.SetDisableAll(false);  // the value does not matter
     EXPECT_FALSE(panel.DisableAll());

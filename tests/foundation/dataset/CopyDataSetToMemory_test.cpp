@@ -12,8 +12,7 @@ using orvo_test::MakeDataSet;
 
 TEST(CopyDataSetToMemory, CopiesRowsWithExtraFieldsFirst) {
     auto source = MakeDataSet({{"ID", ftInteger}, {"NAME", ftWideString, 30}, {"AT", ftDateTime}},
-                              {{1, "一", QDateTime(QDate(2015, 6, 27), QTime(8, 0), Qt::UTC)},
-                               {2, "二", QVariant()}});
+                              {{1, "一", QDateTime(QDate(2015, 6, 27), QTime(8, 0), Qt::UTC)}, {2, "二", QVariant()}});
     source->SetRecNo(2);
     TOrvoMemoryDataSet dest;
     EventLog log;
@@ -54,9 +53,9 @@ TEST(CopyDataSetToMemory, WideFieldsAreCappedInSizeButNotInValue) {
     };
     const QString longText(1000, u'长');
     for (const Case c : {Case{30000 - 1024, 512}, Case{20000 - 1024, 1024}}) {
-        auto source = MakeDataSet({{"WIDE", ftWideString, 1024}, {"OTHER", ftString, c.otherSize},
-                                   {"SMALLWIDE", ftWideString, 600}},
-                                  {{longText, "a", "b"}});
+        auto source = MakeDataSet(
+            {{"WIDE", ftWideString, 1024}, {"OTHER", ftString, c.otherSize}, {"SMALLWIDE", ftWideString, 600}},
+            {{longText, "a", "b"}});
         TOrvoMemoryDataSet dest;
         CopyDataSetToMemory(*source, dest);
         EXPECT_EQ(dest.Field(0).Size(), c.expectedSize) << c.otherSize;

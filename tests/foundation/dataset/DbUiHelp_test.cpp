@@ -15,11 +15,9 @@ TEST(DbUiHelp, DataSetHasFieldStrictAndLoose) {
         bool loose;
         bool expected;
     };
-    const Case cases[] = {{"id", false, true},          {" id ", false, false},
-                          {" id ", true, true},          {"goods name", false, true},
-                          {"GOODSNAME", false, false},   {"GOODSNAME", true, true},
-                          {" goodsname ", true, true},   {"goods name", true, false},
-                          {"nope", true, false}};
+    const Case cases[] = {{"id", false, true},         {" id ", false, false},      {" id ", true, true},
+                          {"goods name", false, true}, {"GOODSNAME", false, false}, {"GOODSNAME", true, true},
+                          {" goodsname ", true, true}, {"goods name", true, false}, {"nope", true, false}};
     for (const Case& c : cases)
         EXPECT_EQ(DataSetHasField(c.name, ds.get(), c.loose), c.expected) << c.name << " " << c.loose;
 

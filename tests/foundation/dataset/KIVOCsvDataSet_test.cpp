@@ -27,17 +27,18 @@ QString OpenFailure(const QByteArray& bytes) {
 }  // namespace
 
 TEST(KIVOCsvDataSet, QuotedFieldsHoldSeparatorsQuotesAndLineBreaks) {
-    const TKIVOCsvDataSet ds = Load("名称,\"价格\",备注\r\n"
-                                    "\"a,b\",1.5,\"say \"\"hi\"\"\"\r\n"
-                                    "\"two\r\nlines\",,\n"
-                                    "x\ry,2\n"
-                                    "\n"
-                                    "last,3,\"\"");
+    const TKIVOCsvDataSet ds = Load(
+        "名称,\"价格\",备注\r\n"
+        "\"a,b\",1.5,\"say \"\"hi\"\"\"\r\n"
+        "\"two\r\nlines\",,\n"
+        "x\ry,2\n"
+        "\n"
+        "last,3,\"\"");
     EXPECT_EQ(ds.FieldNames(), QStringList({"名称", "价格", "备注"}));
     ASSERT_EQ(ds.RecordCount(), 5);
     EXPECT_EQ(ds.Row(0), QStringList({"a,b", "1.5", "say \"hi\""}));
     EXPECT_EQ(ds.Row(1), QStringList({"two\r\nlines", "", ""}));
-    EXPECT_EQ(ds.Row(2), QStringList({"x", "", ""}));   // a lone CR ends a line
+    EXPECT_EQ(ds.Row(2), QStringList({"x", "", ""}));  // a lone CR ends a line
     EXPECT_EQ(ds.Row(3), QStringList({"y", "2", ""}));
     EXPECT_EQ(ds.Row(4), QStringList({"last", "3", ""}));
 }
@@ -135,7 +136,8 @@ TEST(KIVOCsvDataSet, FilesThatCannotBeReadAreRefused) {
 TEST(KIVOCsvDataSet, AMillionRowsAreRead) {
     QByteArray bytes = "id,name,price\r\n";
     bytes.reserve(30 * 1000000);
-    for (int i = 0; i < 1000000; ++i) bytes += QByteArray::number(i) + ",item" + QByteArray::number(i % 97) + ",1.5\r\n";
+    for (int i = 0; i < 1000000; ++i)
+        bytes += QByteArray::number(i) + ",item" + QByteArray::number(i % 97) + ",1.5\r\n";
     const QString path = kivo_test::NewFolder("csv") + "/million.csv";
     ASSERT_TRUE(kivo_test::WriteFileBytes(path, bytes));
     bytes.clear();

@@ -15,9 +15,7 @@ namespace {
 
 const TOrvoFieldDefs kPeople = {{"ID", ftInteger}, {"NAME", ftWideString, 20}};
 
-std::unique_ptr<TOrvoDataSet> People() {
-    return MakeDataSet(kPeople, {{1, "张三"}, {2, "李四"}, {3, "王五"}});
-}
+std::unique_ptr<TOrvoDataSet> People() { return MakeDataSet(kPeople, {{1, "张三"}, {2, "李四"}, {3, "王五"}}); }
 
 }  // namespace
 
@@ -135,8 +133,7 @@ TEST(OrvoDataSetEdit, AppendInsertPostWithEventOrder) {
 
     ds->Append();
     EXPECT_EQ(ds->State(), TDataSetState::dsInsert);
-    EXPECT_EQ(log.Take(), QStringList({"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert",
-                                       "AfterScroll"}));
+    EXPECT_EQ(log.Take(), QStringList({"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll"}));
     EXPECT_FALSE(ds->Modified()) << "values set by OnNewRecord do not count as a change";
     EXPECT_EQ(ds->RecordCount(), 3) << "the pending record is not counted yet";
     ds->FieldByName("NAME").SetAsString("赵六");
@@ -271,8 +268,7 @@ TEST(OrvoDataSetLocate, LocateOptionsAndKeys) {
         ds->Last();
         const bool found = ds->Locate(QString::fromLatin1(c.fields), c.values, c.options);
         EXPECT_EQ(found, c.expectedId != 0) << c.fields << " " << c.values.toString().toStdString();
-        EXPECT_EQ(ds->FieldByName("ID").AsInteger(), found ? c.expectedId : 4)
-            << "a failed Locate leaves the cursor";
+        EXPECT_EQ(ds->FieldByName("ID").AsInteger(), found ? c.expectedId : 4) << "a failed Locate leaves the cursor";
     }
     EXPECT_THROW(ds->Locate("NOPE", 1), TOrvoDataError);
 

@@ -10,12 +10,12 @@ using orvo_test::MakeDataSet;
 namespace {
 
 std::unique_ptr<TOrvoDataSet> Goods() {
-    return MakeDataSet({{"ID", ftInteger}, {"NAME", ftWideString, 20}, {"PRICE", ftFloat},
-                        {"DT", ftDateTime}, {"MONEY", ftCurrency}},
-                       {{1, "张三", 1.5, QDateTime(QDate(2015, 9, 2), QTime(23, 59, 59), Qt::UTC), 10.0},
-                        {2, "李四", 2.5, QDateTime(QDate(2015, 9, 3), QTime(0, 0), Qt::UTC), 20.0},
-                        {3, "张三丰", 3.5, QDateTime(QDate(2015, 9, 3), QTime(23, 59), Qt::UTC), 30.0},
-                        {4, "王五", 4.5, QDateTime(QDate(2015, 9, 4), QTime(0, 0), Qt::UTC), 40.0}});
+    return MakeDataSet(
+        {{"ID", ftInteger}, {"NAME", ftWideString, 20}, {"PRICE", ftFloat}, {"DT", ftDateTime}, {"MONEY", ftCurrency}},
+        {{1, "张三", 1.5, QDateTime(QDate(2015, 9, 2), QTime(23, 59, 59), Qt::UTC), 10.0},
+         {2, "李四", 2.5, QDateTime(QDate(2015, 9, 3), QTime(0, 0), Qt::UTC), 20.0},
+         {3, "张三丰", 3.5, QDateTime(QDate(2015, 9, 3), QTime(23, 59), Qt::UTC), 30.0},
+         {4, "王五", 4.5, QDateTime(QDate(2015, 9, 4), QTime(0, 0), Qt::UTC), 40.0}});
 }
 
 QStringList Ids(TCustomOrvoMemoryData& ds) { return Column(ds, 0); }
@@ -28,8 +28,8 @@ void Apply(TCustomOrvoMemoryData& ds) {
 }  // namespace
 
 TEST(OrvoFilterConditions, OperatorCodesAndReplacement) {
-    const std::pair<const char*, int> codes[] = {{">", 0}, {">=", 1}, {"=", 2}, {"<", 3}, {"<=", 4},
-                                                 {"<>", 5}, {"", 6}, {"!=", 6}, {" =", 6}, {"==", 6}};
+    const std::pair<const char*, int> codes[] = {{">", 0},  {">=", 1}, {"=", 2},  {"<", 3},  {"<=", 4},
+                                                 {"<>", 5}, {"", 6},   {"!=", 6}, {" =", 6}, {"==", 6}};
     for (const auto& [op, code] : codes) EXPECT_EQ(FilterOperatorCode(op), code) << op;
 
     auto ds = Goods();
@@ -72,7 +72,8 @@ TEST(OrvoFilterConditions, NumberAndDateComparisons) {
         {"int = on a float field", [](auto& d) { AddFilterInteger(d, "PRICE", 2, false, "="); }, {"1", "2"}},
         {"date =", [day3](auto& d) { AddFilterDateTime(d, "DT", day3, false, "="); }, {"2", "3"}},
         {"date = ignores the time given",
-         [day3](auto& d) { AddFilterDateTime(d, "DT", day3.addSecs(3600 * 15), false, "="); }, {"2", "3"}},
+         [day3](auto& d) { AddFilterDateTime(d, "DT", day3.addSecs(3600 * 15), false, "="); },
+         {"2", "3"}},
         {"date <>", [day3](auto& d) { AddFilterDateTime(d, "DT", day3, false, "<>"); }, {"1", "4"}},
         {"date > by days", [day3](auto& d) { AddFilterDateTime(d, "DT", day3.addSecs(60), false, ">"); }, {"4"}},
         {"date <= by days", [day3](auto& d) { AddFilterDateTime(d, "DT", day3, false, "<="); }, {"1", "2", "3"}},
@@ -127,8 +128,8 @@ TEST(OrvoFilterConditions, PinyinInitialsMatch) {
         const char* text;
         QStringList ids;
     };
-    const Case cases[] = {{"zs", {"1", "3"}}, {"ZS", {"1", "3"}}, {"zsf", {"3"}}, {"ls", {"2"}},
-                          {"sf", {"3"}}, {"zx", {}}};
+    const Case cases[] = {{"zs", {"1", "3"}}, {"ZS", {"1", "3"}}, {"zsf", {"3"}},
+                          {"ls", {"2"}},      {"sf", {"3"}},      {"zx", {}}};
     for (const Case& c : cases) {
         auto ds = Goods();
         AddFilterString(*ds, "NAME", c.text, false, "=");

@@ -11,9 +11,12 @@ using orvo_test::MakeDataSet;
 namespace {
 
 std::unique_ptr<TOrvoDataSet> Rows() {
-    return MakeDataSet({{"ID", ftInteger}, {"NAME", ftWideString, 20}, {"GRP", ftInteger}},
-                       {{1, "cherry", 2}, {2, "Apple", 1}, {3, QVariant(), 2}, {4, "banana", 1},
-                        {5, "apple", QVariant()}, {6, "APPLE", 1}});
+    return MakeDataSet({{"ID", ftInteger}, {"NAME", ftWideString, 20}, {"GRP", ftInteger}}, {{1, "cherry", 2},
+                                                                                             {2, "Apple", 1},
+                                                                                             {3, QVariant(), 2},
+                                                                                             {4, "banana", 1},
+                                                                                             {5, "apple", QVariant()},
+                                                                                             {6, "APPLE", 1}});
 }
 
 }  // namespace
@@ -50,8 +53,7 @@ TEST(OrvoSort, CurrentRecordAndFilterSurviveASort) {
     // The table order was 6..1, so among the equal apples 6 stays before 2.
     EXPECT_EQ(Column(*ds, 0), QStringList({"6", "2", "4"}));
     ds->SetFiltered(false);
-    EXPECT_EQ(Column(*ds, 0), QStringList({"3", "6", "5", "2", "4", "1"}))
-        << "the hidden records were sorted as well";
+    EXPECT_EQ(Column(*ds, 0), QStringList({"3", "6", "5", "2", "4", "1"})) << "the hidden records were sorted as well";
 }
 
 TEST(OrvoSort, CompareFieldsMatchesTheSort) {

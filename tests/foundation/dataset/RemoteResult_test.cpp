@@ -3,11 +3,11 @@
 #include "../OrvoTestData.h"
 #include "../RemoteResultBytes.h"
 
-#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/dataset/DbUiHelp.h"
 #include "foundation/dataset/OrvoDataError.h"
 #include "foundation/dataset/OrvoSqlHooks.h"
 #include "foundation/dataset/RemoteResult.h"
+#include "foundation/encoding/AnsiCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ public:
             calls << "UnregisterDataSet";
             windows.erase(id);
         };
-        t.SendSql = [this](QStringView text, quint32 byteLength, quint8 expectsResult, quint8 kind,
-                           quint8 reserved, quint8 useDefaultDb, const QUuid& id) {
+        t.SendSql = [this](QStringView text, quint32 byteLength, quint8 expectsResult, quint8 kind, quint8 reserved,
+                           quint8 useDefaultDb, const QUuid& id) {
             calls << "SendSql";
             sql = text.toString();
             sqlBytes = byteLength;
@@ -208,11 +208,11 @@ TEST(RemoteHooks, PartialInstallAndGoneWindows) {
 TEST(RemoteFill, ColumnsOfDifferentLengthsLeaveAnOpenEmptyDataSet) {
     FakeService service;
     TOrvoDataSet ds;
-    service.pending = std::make_shared<TRemoteResult>(BuildRemoteResult(
-        {QList<RemoteFieldDesc>{{9, 0, "A"}, {9, 0, "B"}},
-         QList<RemoteColumnDesc>{{0, {Int32Bytes(1), Int32Bytes(2), Int32Bytes(3)}},
-                                 {1, {Int32Bytes(1), Int32Bytes(2), Int32Bytes(3), Int32Bytes(4)}}},
-         std::nullopt}));
+    service.pending = std::make_shared<TRemoteResult>(
+        BuildRemoteResult({QList<RemoteFieldDesc>{{9, 0, "A"}, {9, 0, "B"}},
+                           QList<RemoteColumnDesc>{{0, {Int32Bytes(1), Int32Bytes(2), Int32Bytes(3)}},
+                                                   {1, {Int32Bytes(1), Int32Bytes(2), Int32Bytes(3), Int32Bytes(4)}}},
+                           std::nullopt}));
     UiLastError().clear();
     EXPECT_FALSE(OpenOrvoSql(&ds, "select a, b from t"));
     EXPECT_TRUE(ds.Active());
@@ -224,9 +224,9 @@ TEST(RemoteFill, ColumnsOfDifferentLengthsLeaveAnOpenEmptyDataSet) {
 TEST(RemoteFill, AFieldNoColumnNamesEmptiesAndIsLoggedOnce) {
     FakeService service;
     TOrvoDataSet ds;
-    service.pending = std::make_shared<TRemoteResult>(BuildRemoteResult(
-        {QList<RemoteFieldDesc>{{9, 0, "A"}, {9, 0, "B"}, {9, 0, "C"}},
-         QList<RemoteColumnDesc>{{0, {Int32Bytes(1)}}, {2, {Int32Bytes(2)}}}, std::nullopt}));
+    service.pending = std::make_shared<TRemoteResult>(
+        BuildRemoteResult({QList<RemoteFieldDesc>{{9, 0, "A"}, {9, 0, "B"}, {9, 0, "C"}},
+                           QList<RemoteColumnDesc>{{0, {Int32Bytes(1)}}, {2, {Int32Bytes(2)}}}, std::nullopt}));
     EXPECT_FALSE(ds.OpenSql());
     EXPECT_TRUE(ds.Active());
     EXPECT_TRUE(ds.IsEmpty());

@@ -55,50 +55,64 @@ const QList<QPair<QString, QStringList>>& ExpectedColumns() {
     static const QList<QPair<QString, QStringList>> columns = {
         {"PP_CONFIG", {"ID", "CONFIGID", "CONFIG_CVALUE", "CONFIG_IVALUE"}},
         {"PP_LOG", {"ID", "APPID", "OPNAME", "DT", "IGROUP", "MSG"}},
-        {"PP_USER", {"INNERID", "SID", "USERNAME", "USERPASSWORD", "GROUPID", "USERID", "USERSTATUS", "ISADMIN", "USERPRINTID"}},
+        {"PP_USER",
+         {"INNERID", "SID", "USERNAME", "USERPASSWORD", "GROUPID", "USERID", "USERSTATUS", "ISADMIN", "USERPRINTID"}},
         {"PP_LIST", {"ID", "INNERID", "PARAID", "TITLE", "APPID"}},
-        {"PP_ITEMS", {"ID", "MD5", "INNERID", "PARAID", "PYM", "TITLE", "ITEMTYPE", "APPID", "MODIFTYDATE", "CREATEDATE", "RPDATA"}},
+        {"PP_ITEMS",
+         {"ID", "MD5", "INNERID", "PARAID", "PYM", "TITLE", "ITEMTYPE", "APPID", "MODIFTYDATE", "CREATEDATE",
+          "RPDATA"}},
         {"PP_CUSTOMDATA", {"ID", "INNERID", "CUSTOMDATA"}},
-        {"PP_PRINTHISTORY", {"ID", "INNERID", "TITLE", "PRINTDATA", "ISGZIP", "OPID", "OPNAME", "CREATEDATE", "LINKID"}},
+        {"PP_PRINTHISTORY",
+         {"ID", "INNERID", "TITLE", "PRINTDATA", "ISGZIP", "OPID", "OPNAME", "CREATEDATE", "LINKID"}},
         {"PP_PRINTDATACHACHE", {"ID", "INNERID", "MD5", "CHACHEDATA"}},
-        {"PP_EXT_BARCODE", QStringList{"ID", "INNERID", "APPID", "OPCODE", "PRINTID", "EXTID", "ITYPE", "CREATEDATETIME",
-                                       "STATUS", "LONGSVALUE"} + Range("VALUE_", 0, 60)},
+        {"PP_EXT_BARCODE", QStringList{"ID", "INNERID", "APPID", "OPCODE", "PRINTID", "EXTID", "ITYPE",
+                                       "CREATEDATETIME", "STATUS", "LONGSVALUE"} +
+                               Range("VALUE_", 0, 60)},
         {"PP_EXT_LETTER", QStringList{"ID", "TITLE", "INNERID", "APPID", "OPCODE", "PRINTID", "EXTID", "ITYPE",
-                                      "CREATEDATETIME", "MEMO", "STATUS", "BOUPDATE"} + Range("VALUE_", 0, 130)},
+                                      "CREATEDATETIME", "MEMO", "STATUS", "BOUPDATE"} +
+                              Range("VALUE_", 0, 130)},
         {"PP_EXT_LETTEREX", {"ID"}},
         {"PP_EXT_BIRTH", {"ID", "INNERID", "APPID", "CREATEDATETIME"}},
-        {"PP_EXTDATA", {"ID", "INNERID", "APPID", "OPCODE", "EXTID", "PRINTID", "ITYPE", "IVALUEIDX", "IVALUETYPE",
-                        "IVALUE", "DVALUE", "SVALUE", "STATUS"}},
+        {"PP_EXTDATA",
+         {"ID", "INNERID", "APPID", "OPCODE", "EXTID", "PRINTID", "ITYPE", "IVALUEIDX", "IVALUETYPE", "IVALUE",
+          "DVALUE", "SVALUE", "STATUS"}},
         {"PP_EXT_INVIOCESERIAL", {"ID", "INNERID", "APPID", "CONTROLID", "SERIALID", "IVALUE1", "IVALUE2", "IVALUE3"}},
         {"PP_DICTDIR", {"ID", "TITLE", "INNERID", "DIRTYPE"}},
         {"PP_DICTDETAIL", {"ID", "INNERID", "TITLE", "DICTDATA", "PYM", "DIRID"}},
-        {"PP_DATABIND", {"ID", "INNERID", "TITLE", "BINDVALUE", "PYM", "BINDTYPE", "BOREADSQL", "BOWRITESQL",
-                         "BOWRITESQLTRANS", "BOSAVEWRITESQLERROR", "READSQL", "WRITESQL"}},
-        {"PP_GOODS_STD", QStringList{"SID", "ID", "INNERID", "CLIENTID", "DIRID", "GOODSNAME", "PRICEF", "ILOWARNING",
-                                     "ILOWARNINGAMOUNT", "UNITID", "UNIT", "SELLBARCODE", "GOODSSERIAL", "AMOUNTTYPE",
-                                     "AMOUNTF", "GOODSSN1", "GOODSSN2", "GOODSSN3", "TREEID", "APPID", "STATUS",
-                                     "DESCRIPT"} + Range("IMODEL", 1, 5) + Range("MODELNAME", 1, 5)},
-        {"PP_GOODS_IN_HISTROY", QStringList{"SID", "ID", "INNERID", "CLIENTID", "DIRID", "GOODSNAME", "PRICEF",
-                                            "SUPPLIERNAME", "SUPPLERID", "ILOWARNING", "ILOWARNINGAMOUNT", "UNITID", "UNIT",
-                                            "SELLBARCODE", "GOODSSERIAL", "AMOUNTTYPE", "AMOUNTF", "GOODSSN1", "GOODSSN2",
-                                            "GOODSSN3", "TREEID", "APPID", "STATUS", "OPCODE", "OPNAME", "DESCRIPT",
-                                            "CREATEDATETIME"} + Range("IMODEL", 1, 5) + Range("MODELNAME", 1, 5)},
-        {"APP_COMM_CLIENT", {"INNERID", "SID", "STATE", "ILEVEL", "CLIENTNAME", "CLIENTTYPE", "PERSONID", "ADDR1", "ADDR2",
-                             "PHONE", "MPHONE", "FAX", "IMQQ", "IMMSN", "EMAIL", "BANK", "ACCOUNT", "WEBSITE", "ZIPCODE",
-                             "CUSTOMID", "DESCRIPT"}},
-        {"APP_QUIL_SUPPLIER", {"INNERID", "UPDATEID", "SID", "CLIENTID", "ITYPE", "SUPPLYNAME", "SUPPLYADDR", "SUPPLYPHONE",
-                               "SUPPLYFAX", "ORGANIZEID", "BUSINESSID", "TAXID", "BANKNAME", "BANKACCOUNT", "ZIPCODE",
-                               "WEBSITE", "AREAID", "STATUS", "DESCRIPT", "APPID"}},
-        {"APP_QUIL_SUPPLIER_PERSON", {"SID", "UPDATEID", "PERSONNAME", "PHONE", "MPHONE", "IMQQ", "IMMSN", "EMAIL", "SEX",
-                                      "JOB", "DESCRIPT", "SUPPLIERID", "STATUS"}},
+        {"PP_DATABIND",
+         {"ID", "INNERID", "TITLE", "BINDVALUE", "PYM", "BINDTYPE", "BOREADSQL", "BOWRITESQL", "BOWRITESQLTRANS",
+          "BOSAVEWRITESQLERROR", "READSQL", "WRITESQL"}},
+        {"PP_GOODS_STD",
+         QStringList{"SID",         "ID",         "INNERID",          "CLIENTID", "DIRID",    "GOODSNAME",
+                     "PRICEF",      "ILOWARNING", "ILOWARNINGAMOUNT", "UNITID",   "UNIT",     "SELLBARCODE",
+                     "GOODSSERIAL", "AMOUNTTYPE", "AMOUNTF",          "GOODSSN1", "GOODSSN2", "GOODSSN3",
+                     "TREEID",      "APPID",      "STATUS",           "DESCRIPT"} +
+             Range("IMODEL", 1, 5) + Range("MODELNAME", 1, 5)},
+        {"PP_GOODS_IN_HISTROY",
+         QStringList{
+             "SID",          "ID",         "INNERID",    "CLIENTID",         "DIRID",    "GOODSNAME",     "PRICEF",
+             "SUPPLIERNAME", "SUPPLERID",  "ILOWARNING", "ILOWARNINGAMOUNT", "UNITID",   "UNIT",          "SELLBARCODE",
+             "GOODSSERIAL",  "AMOUNTTYPE", "AMOUNTF",    "GOODSSN1",         "GOODSSN2", "GOODSSN3",      "TREEID",
+             "APPID",        "STATUS",     "OPCODE",     "OPNAME",           "DESCRIPT", "CREATEDATETIME"} +
+             Range("IMODEL", 1, 5) + Range("MODELNAME", 1, 5)},
+        {"APP_COMM_CLIENT", {"INNERID", "SID",   "STATE",   "ILEVEL",  "CLIENTNAME", "CLIENTTYPE", "PERSONID",
+                             "ADDR1",   "ADDR2", "PHONE",   "MPHONE",  "FAX",        "IMQQ",       "IMMSN",
+                             "EMAIL",   "BANK",  "ACCOUNT", "WEBSITE", "ZIPCODE",    "CUSTOMID",   "DESCRIPT"}},
+        {"APP_QUIL_SUPPLIER",
+         {"INNERID",     "UPDATEID",  "SID",        "CLIENTID",   "ITYPE",    "SUPPLYNAME", "SUPPLYADDR",
+          "SUPPLYPHONE", "SUPPLYFAX", "ORGANIZEID", "BUSINESSID", "TAXID",    "BANKNAME",   "BANKACCOUNT",
+          "ZIPCODE",     "WEBSITE",   "AREAID",     "STATUS",     "DESCRIPT", "APPID"}},
+        {"APP_QUIL_SUPPLIER_PERSON",
+         {"SID", "UPDATEID", "PERSONNAME", "PHONE", "MPHONE", "IMQQ", "IMMSN", "EMAIL", "SEX", "JOB", "DESCRIPT",
+          "SUPPLIERID", "STATUS"}},
         {"APP_DICT_TREE", {"INNERID", "SID", "SNAME", "ROOTID", "STATE"}},
         {"PROVINCE", {"ID", "NAME", "PINYIN", "SHORTPINYIN", "CODE"}},
         {"CITY", {"ID", "NAME", "PINYIN", "SHORTPINYIN", "CODE", "PARAID"}},
         {"COUNTY", {"ID", "NAME", "NAMEEX", "PINYIN", "SHORTPINYIN", "CODE", "PARAID"}},
         {"PP_EXT_LETTERPRICENAME", {"ID", "APPID", "PRICENAME", "INNERID", "IVALUE1"}},
         {"PP_EXT_LETTERPRICENAMEDETAIL", {"ID", "APPID", "ROOTID", "PRICENAME", "INNERID"}},
-        {"PP_EXT_LETTERPRICELIST", {"ID", "APPID", "ROOTID", "AREAID", "BASEWEIGHT", "BASEPRICE", "ADDWEIGHT", "ADDPRICE",
-                                    "INNERID"}},
+        {"PP_EXT_LETTERPRICELIST",
+         {"ID", "APPID", "ROOTID", "AREAID", "BASEWEIGHT", "BASEPRICE", "ADDWEIGHT", "ADDPRICE", "INNERID"}},
     };
     return columns;
 }
@@ -110,30 +124,59 @@ TEST(DatabaseSchema, CreatedDatabaseHoldsEveryObjectTheProgramUses) {
     ASSERT_NO_THROW(CreateAndClose(path));
     ASSERT_TRUE(QFile::exists(path));
     // No temporary file of the creation is left beside it.
-    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"KIVO_DATA3.FDB"});
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"KIVO_DATA3.FDB"});
 
-    const QStringList values = RunIsql(path,
-        "select trim(rdb$relation_name) as n from rdb$relations where rdb$system_flag = 0;\n"
-        "select trim(rdb$generator_name) as n from rdb$generators where rdb$system_flag = 0;\n"
-        "select trim(rdb$procedure_name) as n from rdb$procedures;\n"
-        "select trim(rdb$field_name) as n from rdb$fields where rdb$system_flag = 0 and rdb$field_name not starting 'RDB$';\n"
-        "select trim(rdb$index_name) as n from rdb$indices where rdb$system_flag = 0;\n"
-        "select trim(rdb$relation_name) || '.' || trim(rdb$field_name) as n from rdb$relation_fields where rdb$system_flag = 0;\n"
-        "select 'CHARSET ' || trim(rdb$character_set_name) as n from rdb$database;\n"
-        "select 'DIALECT ' || mon$sql_dialect as n from mon$database;\n"
-        "select 'GEN_PP_COUNTY ' || gen_id(GEN_PP_COUNTY, 0) as n from rdb$database;\n"
-        "select 'GEN_PP_CITY ' || gen_id(GEN_PP_CITY, 0) as n from rdb$database;\n");
+    const QStringList values =
+        RunIsql(path,
+                "select trim(rdb$relation_name) as n from rdb$relations where rdb$system_flag = 0;\n"
+                "select trim(rdb$generator_name) as n from rdb$generators where rdb$system_flag = 0;\n"
+                "select trim(rdb$procedure_name) as n from rdb$procedures;\n"
+                "select trim(rdb$field_name) as n from rdb$fields where rdb$system_flag = 0 and rdb$field_name not "
+                "starting 'RDB$';\n"
+                "select trim(rdb$index_name) as n from rdb$indices where rdb$system_flag = 0;\n"
+                "select trim(rdb$relation_name) || '.' || trim(rdb$field_name) as n from rdb$relation_fields where "
+                "rdb$system_flag = 0;\n"
+                "select 'CHARSET ' || trim(rdb$character_set_name) as n from rdb$database;\n"
+                "select 'DIALECT ' || mon$sql_dialect as n from mon$database;\n"
+                "select 'GEN_PP_COUNTY ' || gen_id(GEN_PP_COUNTY, 0) as n from rdb$database;\n"
+                "select 'GEN_PP_CITY ' || gen_id(GEN_PP_CITY, 0) as n from rdb$database;\n");
     const QSet<QString> found(values.begin(), values.end());
     for (const QString& v : values) EXPECT_FALSE(v.startsWith("ERROR")) << v.toStdString();
 
-    QStringList expected = {"CHARSET UTF8", "DIALECT 3", "GEN_PP_COUNTY 3131", "GEN_PP_CITY 345", "PP_LOG_INDEX_1",
-                            "UINT64", "UNAMEID", "UMEMOID", "UMONEY", "SP_APP_COMMON_ADDCLIENT",
-                            "SP_APP_QUIL_ADD_SUPPLIER", "SP_APP_QUIL_ADD_SUPPLIER_PERSON"};
-    expected << "GEN_PP_CONFIG_ID" << "GEN_PP_LOG" << "GEN_PP_USER_ID" << "GEN_PP_USER_USERID" << "GEN_PP_LIST_ID"
-             << "GEN_PP_ITEMS_ID" << "GEN_PP_CUSTOMDATA_ID" << "GEN_PP_PRINTHISTORY_ID" << "GEN_PP_PRINTDATACHACHE_ID"
-             << "GEN_PP_EXTDATA_ID" << "GEN_PP_EXT_INVIOCESERIAL_ID" << "GEN_PP_DICTDIR_ID" << "GEN_PP_DICTDETAIL_ID"
-             << "GEN_PP_DATABIND_ID" << "GEN_PP_GOODS_STD" << "GEN_APP_COMM_CLIENTID" << "GEN_PP_PROVINCE"
-             << "GEN_PP_CITY" << "GEN_PP_COUNTY" << "GEN_PP_LETTERPRICENAME" << "GEN_PP_LETTERPRICENAMEDETAIL"
+    QStringList expected = {"CHARSET UTF8",
+                            "DIALECT 3",
+                            "GEN_PP_COUNTY 3131",
+                            "GEN_PP_CITY 345",
+                            "PP_LOG_INDEX_1",
+                            "UINT64",
+                            "UNAMEID",
+                            "UMEMOID",
+                            "UMONEY",
+                            "SP_APP_COMMON_ADDCLIENT",
+                            "SP_APP_QUIL_ADD_SUPPLIER",
+                            "SP_APP_QUIL_ADD_SUPPLIER_PERSON"};
+    expected << "GEN_PP_CONFIG_ID"
+             << "GEN_PP_LOG"
+             << "GEN_PP_USER_ID"
+             << "GEN_PP_USER_USERID"
+             << "GEN_PP_LIST_ID"
+             << "GEN_PP_ITEMS_ID"
+             << "GEN_PP_CUSTOMDATA_ID"
+             << "GEN_PP_PRINTHISTORY_ID"
+             << "GEN_PP_PRINTDATACHACHE_ID"
+             << "GEN_PP_EXTDATA_ID"
+             << "GEN_PP_EXT_INVIOCESERIAL_ID"
+             << "GEN_PP_DICTDIR_ID"
+             << "GEN_PP_DICTDETAIL_ID"
+             << "GEN_PP_DATABIND_ID"
+             << "GEN_PP_GOODS_STD"
+             << "GEN_APP_COMM_CLIENTID"
+             << "GEN_PP_PROVINCE"
+             << "GEN_PP_CITY"
+             << "GEN_PP_COUNTY"
+             << "GEN_PP_LETTERPRICENAME"
+             << "GEN_PP_LETTERPRICENAMEDETAIL"
              << "GEN_PP_LETTERPRICELIST" << Range("GEN_PP_APP_ID_", 1, 10);
     for (const auto& [table, columns] : ExpectedColumns()) {
         expected << table;
@@ -151,9 +194,9 @@ TEST(DatabaseSchema, NewDatabaseIsSeeded) {
     ASSERT_TRUE(OpenSqlText(q.get(), "select CONFIGID, CONFIG_IVALUE from PP_CONFIG order by CONFIGID"));
     QMap<int, int> config;
     for (q->First(); !q->Eof(); q->Next()) config[q->Field(0).AsInteger()] = q->Field(1).AsInteger();
-    const QMap<int, int> expected = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 200}, {6, 0}, {7, 0}, {8, 100}, {9, 0},
-                                     {10, 0}, {12, 3}, {15, 2}, {16, 0}, {36, 0}, {18, 1}, {28, 1}, {29, 1},
-                                     {30, 1}, {31, 1}, {32, 1}, {37, 1}, {38, 1}, {40, 1}};
+    const QMap<int, int> expected = {{1, 0},  {2, 0},  {3, 0},  {4, 0},  {5, 200}, {6, 0},  {7, 0},  {8, 100},
+                                     {9, 0},  {10, 0}, {12, 3}, {15, 2}, {16, 0},  {36, 0}, {18, 1}, {28, 1},
+                                     {29, 1}, {30, 1}, {31, 1}, {32, 1}, {37, 1},  {38, 1}, {40, 1}};
     EXPECT_EQ(config, expected);
 
     // One root category of application 82, with a 32-digit upper-case id.

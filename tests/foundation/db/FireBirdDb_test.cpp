@@ -98,7 +98,8 @@ TEST_F(FireBirdDbTest, FailuresCollectTheirMessagesAndLeaveTheQueryUsable) {
 }
 
 TEST_F(FireBirdDbTest, FailedCommandIsRolledBackWholeAndCommitsNothingPending) {
-    const QString insert = "insert into PP_DictDir (ID, TITLE, INNERID, DIRTYPE) values (Gen_Id(GEN_PP_DICTDIR_ID, 1), ?, ?, 82)";
+    const QString insert =
+        "insert into PP_DictDir (ID, TITLE, INNERID, DIRTYPE) values (Gen_Id(GEN_PP_DICTDIR_ID, 1), ?, ?, 82)";
     // A command of two statements whose second fails with commit: the first is undone too.
     ASSERT_TRUE(ExecSqlText(q_.get(), insert, false, {"first", "A"}));
     EXPECT_FALSE(ExecSqlText(q_.get(), "insert into PP_DictDir (ID, TITLE) values ('not a number', 'x')", true));
@@ -116,15 +117,25 @@ TEST_F(FireBirdDbTest, FailedCommandIsRolledBackWholeAndCommitsNothingPending) {
 TEST_F(FireBirdDbTest, HostileTextIsStoredAsGivenNeverRun) {
     const QString longText = QString("引号'\"；;,%--/*").repeated(1000).left(10000);
     const QStringList texts = {
-        "it's", "'); delete from PP_USER; --", "a;b,c%d", "-- not a comment", "/* not a comment */",
-        "中文标题：条码", "\\' \\\" :Blob ?", QString(255, QChar(0x6C49)), "  leading and trailing  ",
+        "it's",
+        "'); delete from PP_USER; --",
+        "a;b,c%d",
+        "-- not a comment",
+        "/* not a comment */",
+        "中文标题：条码",
+        "\\' \\\" :Blob ?",
+        QString(255, QChar(0x6C49)),
+        "  leading and trailing  ",
     };
-    const QString insert = "insert into PP_Items (ID, INNERID, TITLE, RPDATA, APPID) values (Gen_Id(GEN_PP_ITEMS_ID, 1), ?, ?, ?, 82)";
+    const QString insert =
+        "insert into PP_Items (ID, INNERID, TITLE, RPDATA, APPID) values (Gen_Id(GEN_PP_ITEMS_ID, 1), ?, ?, ?, 82)";
     for (int i = 0; i < texts.size(); ++i)
-        ASSERT_TRUE(ExecSqlText(q_.get(), insert, true, {QString::number(i), texts.at(i), texts.at(i)})) << DbLastError.toStdString();
+        ASSERT_TRUE(ExecSqlText(q_.get(), insert, true, {QString::number(i), texts.at(i), texts.at(i)}))
+            << DbLastError.toStdString();
     ASSERT_TRUE(ExecSqlText(q_.get(), insert, true, {"long", "x", longText}));
     for (int i = 0; i < texts.size(); ++i) {
-        ASSERT_TRUE(OpenSqlText(q_.get(), "select TITLE, RPDATA from PP_Items where INNERID = ?", {QString::number(i)}));
+        ASSERT_TRUE(
+            OpenSqlText(q_.get(), "select TITLE, RPDATA from PP_Items where INNERID = ?", {QString::number(i)}));
         EXPECT_EQ(q_->Field(0).AsString(), texts.at(i));
         EXPECT_EQ(q_->Field(1).AsString(), texts.at(i));
     }
@@ -142,27 +153,32 @@ TEST_F(FireBirdDbTest, HostileTextIsStoredAsGivenNeverRun) {
 
 TEST_F(FireBirdDbTest, BlobStatementsStoreLongTextAndReportAFailedCommit) {
     const QString text = QString("PD94bWwgdmVyc2lvbj0iMS4wIj8_中文'").repeated(400);
-    ASSERT_TRUE(ExecSqlWithBlob(q_.get(),
-                                "insert into PP_CustomData (ID, Innerid, CUSTOMDATA) Values(Gen_Id(GEN_PP_CUSTOMDATA_ID, 1), :Id, :Blob)",
-                                text, true, "Blob", {{"Id", "T1"}}));
-    EXPECT_EQ(QString::fromUtf8(Scalar("select CustomData from PP_CustomData where InnerID = 'T1'").toByteArray()), text);
+    ASSERT_TRUE(ExecSqlWithBlob(
+        q_.get(),
+        "insert into PP_CustomData (ID, Innerid, CUSTOMDATA) Values(Gen_Id(GEN_PP_CUSTOMDATA_ID, 1), :Id, :Blob)", text,
+        true, "Blob", {{"Id", "T1"}}));
+    EXPECT_EQ(QString::fromUtf8(Scalar("select CustomData from PP_CustomData where InnerID = 'T1'").toByteArray()),
+              text);
 
     // A commit refused by the database: the statement had succeeded, the call still fails.
     ASSERT_TRUE(ExecSqlText(q_.get(), "create exception E_NO_COMMIT 'commit refused'", true));
     ASSERT_TRUE(ExecSqlText(q_.get(),
-        "create trigger T_NO_COMMIT on transaction commit as begin "
-        "if (rdb$get_context('USER_TRANSACTION', 'REFUSE') = '1') then exception E_NO_COMMIT; end", true));
+                            "create trigger T_NO_COMMIT on transaction commit as begin "
+                            "if (rdb$get_context('USER_TRANSACTION', 'REFUSE') = '1') then exception E_NO_COMMIT; end",
+                            true));
     ASSERT_TRUE(OpenSqlText(q_.get(), "select rdb$set_context('USER_TRANSACTION', 'REFUSE', '1') from rdb$database"));
     DbLastError.clear();
-    EXPECT_FALSE(ExecSqlWithBlob(q_.get(),
-                                 "insert into PP_CustomData (ID, Innerid, CUSTOMDATA) Values(Gen_Id(GEN_PP_CUSTOMDATA_ID, 1), 'T2', :Blob)",
-                                 text, true, "Blob"));
+    EXPECT_FALSE(ExecSqlWithBlob(
+        q_.get(),
+        "insert into PP_CustomData (ID, Innerid, CUSTOMDATA) Values(Gen_Id(GEN_PP_CUSTOMDATA_ID, 1), 'T2', :Blob)",
+        text, true, "Blob"));
     EXPECT_TRUE(DbLastError.contains("commit refused")) << DbLastError.toStdString();
     EXPECT_EQ(Count("PP_CustomData", "InnerID = 'T2'"), 0);
     // The transaction is clean afterwards.
-    EXPECT_TRUE(ExecSqlWithBlob(q_.get(),
-                                "insert into PP_CustomData (ID, Innerid, CUSTOMDATA) Values(Gen_Id(GEN_PP_CUSTOMDATA_ID, 1), 'T3', :Blob)",
-                                "x", true, "Blob"));
+    EXPECT_TRUE(ExecSqlWithBlob(
+        q_.get(),
+        "insert into PP_CustomData (ID, Innerid, CUSTOMDATA) Values(Gen_Id(GEN_PP_CUSTOMDATA_ID, 1), 'T3', :Blob)", "x",
+        true, "Blob"));
     EXPECT_EQ(Count("PP_CustomData", "InnerID = 'T3'"), 1);
 }
 
@@ -212,7 +228,8 @@ TEST_F(FireBirdDbTest, OperationLogCutsLongMessages) {
 
 TEST_F(FireBirdDbTest, ReopenReturnsToTheRememberedOrLocatedRow) {
     for (int i = 1; i <= 5; ++i)
-        ASSERT_TRUE(ExecSqlText(q_.get(), "insert into PP_DictDetail (ID, TITLE) values (?, ?)", true, {i * 10, QString::number(i)}));
+        ASSERT_TRUE(ExecSqlText(q_.get(), "insert into PP_DictDetail (ID, TITLE) values (?, ?)", true,
+                                {i * 10, QString::number(i)}));
     const QString select = "select ID, TITLE from PP_DictDetail order by ID";
     ASSERT_TRUE(OpenSqlText(q_.get(), select));
     int scrolls = 0;
@@ -238,8 +255,10 @@ TEST_F(FireBirdDbTest, ReopenReturnsToTheRememberedOrLocatedRow) {
 }
 
 TEST_F(FireBirdDbTest, TextBoundToNumbersAndDatesIsConvertedOrRefused) {
-    const QString insert = "insert into PP_EXTDATA (ID, APPID, IVALUE, DVALUE) values (Gen_Id(GEN_PP_EXTDATA_ID, 1), ?, ?, ?)";
-    ASSERT_TRUE(ExecSqlText(q_.get(), insert, true, {"82", " 12 ", FormatMonthNameDate(true, QDateTime(QDate(2015, 3, 5), QTime()))}))
+    const QString insert =
+        "insert into PP_EXTDATA (ID, APPID, IVALUE, DVALUE) values (Gen_Id(GEN_PP_EXTDATA_ID, 1), ?, ?, ?)";
+    ASSERT_TRUE(ExecSqlText(q_.get(), insert, true,
+                            {"82", " 12 ", FormatMonthNameDate(true, QDateTime(QDate(2015, 3, 5), QTime()))}))
         << DbLastError.toStdString();
     ASSERT_TRUE(ExecSqlText(q_.get(), insert, true, {83, 1, "2015-06-27 10:11:12"})) << DbLastError.toStdString();
     ASSERT_TRUE(ExecSqlText(q_.get(), insert, true, {84, 1, QDate(1900, 1, 1)}));
@@ -252,8 +271,8 @@ TEST_F(FireBirdDbTest, TextBoundToNumbersAndDatesIsConvertedOrRefused) {
     EXPECT_EQ(q_->Field(2).AsDateTime().date(), QDate(1900, 1, 1));
 
     // What the driver would have stored as 0 or 1858-11-17 is refused instead.
-    for (const QVariantList& bad : {QVariantList{"12abc", 1, QDate(2015, 1, 1)}, QVariantList{82, 1, "2015-Smarch-5"},
-                                    QVariantList{82, 1, ""}}) {
+    for (const QVariantList& bad :
+         {QVariantList{"12abc", 1, QDate(2015, 1, 1)}, QVariantList{82, 1, "2015-Smarch-5"}, QVariantList{82, 1, ""}}) {
         DbLastError.clear();
         EXPECT_FALSE(ExecSqlText(q_.get(), insert, true, bad));
         EXPECT_TRUE(DbLastError.contains("不是有效的")) << DbLastError.toStdString();
@@ -262,9 +281,10 @@ TEST_F(FireBirdDbTest, TextBoundToNumbersAndDatesIsConvertedOrRefused) {
 }
 
 TEST_F(FireBirdDbTest, QueryWalksRowsAndReadsTypedFields) {
-    ASSERT_TRUE(OpenSqlText(q_.get(), "select cast('ab' as char(5)) as C, cast(1.25 as numeric(18,2)) as N, "
-                                      "cast('2015-March-5' as timestamp) as T, cast(null as integer) as Z, "
-                                      "cast('x' as blob sub_type text) as B from rdb$database"));
+    ASSERT_TRUE(OpenSqlText(q_.get(),
+                            "select cast('ab' as char(5)) as C, cast(1.25 as numeric(18,2)) as N, "
+                            "cast('2015-March-5' as timestamp) as T, cast(null as integer) as Z, "
+                            "cast('x' as blob sub_type text) as B from rdb$database"));
     EXPECT_EQ(q_->FieldByName("c").AsString(), "ab   ");
     EXPECT_DOUBLE_EQ(q_->FieldByName("N").AsFloat(), 1.25);
     EXPECT_EQ(q_->FieldByName("N").AsString(), "1.25");
@@ -292,9 +312,10 @@ TEST_F(FireBirdDbTest, QueryWalksRowsAndReadsTypedFields) {
 
 TEST_F(FireBirdDbTest, DatabaseProceduresAndRulesServeTheirCallers) {
     // The client procedure, arguments by position: add, then change the row by SID.
-    const QString call = " EXECUTE PROCEDURE SP_APP_COMMON_ADDCLIENT  (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
-    QVariantList args = {0, -1, -1, "客户'A", 1, "TAX1", "地址", "", "010", "139", "fax", "qq", "msn", "e@x",
-                         "bank", "acct", "联系人", "100000", -1, "备注"};
+    const QString call =
+        " EXECUTE PROCEDURE SP_APP_COMMON_ADDCLIENT  (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+    QVariantList args = {0,     -1,   -1,    "客户'A", 1,      "TAX1", "地址",   "",       "010", "139",
+                         "fax", "qq", "msn", "e@x",    "bank", "acct", "联系人", "100000", -1,    "备注"};
     ASSERT_TRUE(ExecSqlText(q_.get(), call, true, args)) << DbLastError.toStdString();
     const qint64 sid = Scalar("select SID from APP_COMM_CLIENT").toLongLong();
     args[0] = 1;
@@ -308,35 +329,42 @@ TEST_F(FireBirdDbTest, DatabaseProceduresAndRulesServeTheirCallers) {
     EXPECT_EQ(q_->FieldByName("STATE").AsInteger(), 0);
     EXPECT_TRUE(q_->FieldByName("CUSTOMID").IsNull());
 
-    ASSERT_TRUE(ExecSqlText(q_.get(),
-        "EXECUTE PROCEDURE   SP_APP_QUIL_ADD_SUPPLIER (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);", true,
+    ASSERT_TRUE(ExecSqlText(
+        q_.get(), "EXECUTE PROCEDURE   SP_APP_QUIL_ADD_SUPPLIER (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        true,
         {82, -1, "供应商", "addr", "tel", "fax", "org", "biz", "tax", "bank", "acct", "zip", "web", "", -1, "remark"}))
         << DbLastError.toStdString();
     EXPECT_EQ(Count("APP_QUIL_SUPPLIER", "STATUS = 0 and APPID = 82 and TAXID = 'tax'"), 1);
     ASSERT_TRUE(ExecSqlText(q_.get(),
-        "EXECUTE PROCEDURE   SP_APP_QUIL_ADD_SUPPLIER_PERSON (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);", true,
-        {-1, 1, "张三", "tel", "139", "qq", "msn", "e@x", 2, -1, "remark"}))
+                            "EXECUTE PROCEDURE   SP_APP_QUIL_ADD_SUPPLIER_PERSON (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+                            true, {-1, 1, "张三", "tel", "139", "qq", "msn", "e@x", 2, -1, "remark"}))
         << DbLastError.toStdString();
     EXPECT_EQ(Count("APP_QUIL_SUPPLIER_PERSON", "STATUS = 0 and SUPPLIERID = 1"), 1);
 
     // A new goods item is written as its stock-in row; the goods list shows it.
-    ASSERT_TRUE(ExecSqlText(q_.get(),
+    ASSERT_TRUE(ExecSqlText(
+        q_.get(),
         "insert into PP_GOODS_IN_HISTROY (SID, ID, INNERID, GOODSNAME, Pricef, APPID, STATUS, OPNAME, CREATEDATETIME) "
         "values (-1, Gen_Id(GEN_PP_GOODS_STD, 1), UUID_TO_CHAR(GEN_UUID()), ?, ?, 82, 0, ?, current_timestamp)",
         true, {"苹果", 3.5, "admin"}));
-    ASSERT_TRUE(OpenSqlText(q_.get(), "select ID, GOODSNAME, PRICEF from PP_GOODS_STD where STATUS = 0 and APPID = 82"));
+    ASSERT_TRUE(
+        OpenSqlText(q_.get(), "select ID, GOODSNAME, PRICEF from PP_GOODS_STD where STATUS = 0 and APPID = 82"));
     ASSERT_EQ(q_->RecordCount(), 1);
     EXPECT_EQ(q_->FieldByName("GOODSNAME").AsString(), "苹果");
     EXPECT_EQ(q_->FieldByName("ID").AsInt64(), Scalar("select ID from PP_GOODS_IN_HISTROY").toLongLong());
 
     // Goods imported straight into the goods table are active.
-    ASSERT_TRUE(ExecSqlText(q_.get(),
-        "insert into PP_GOODS_STD (SID, ID, INNERID, CLIENTID, DIRID, Appid, GOODSNAME,PriceF) values "
-        "(-1, GEN_ID(GEN_PP_GOODS_STD, 1), UUID_TO_CHAR(GEN_UUID()), -1, -1, 82, ?, ?)", true, {"梨", 2}));
+    ASSERT_TRUE(
+        ExecSqlText(q_.get(),
+                    "insert into PP_GOODS_STD (SID, ID, INNERID, CLIENTID, DIRID, Appid, GOODSNAME,PriceF) values "
+                    "(-1, GEN_ID(GEN_PP_GOODS_STD, 1), UUID_TO_CHAR(GEN_UUID()), -1, -1, 82, ?, ?)",
+                    true, {"梨", 2}));
     EXPECT_EQ(Count("PP_GOODS_STD", "STATUS = 0"), 2);
 
     // Prices keep two decimals, rounded by the database.
-    ASSERT_TRUE(ExecSqlText(q_.get(), "Insert Into PP_Ext_LetterPriceList (appid, id, BaseWeight, BasePrice) values (82, Gen_Id(GEN_PP_LETTERPRICELIST, 1), ?, ?);",
+    ASSERT_TRUE(ExecSqlText(q_.get(),
+                            "Insert Into PP_Ext_LetterPriceList (appid, id, BaseWeight, BasePrice) values (82, "
+                            "Gen_Id(GEN_PP_LETTERPRICELIST, 1), ?, ?);",
                             true, {1.005, 12.344}));
     EXPECT_DOUBLE_EQ(Scalar("select BasePrice from PP_Ext_LetterPriceList").toDouble(), 12.34);
 }

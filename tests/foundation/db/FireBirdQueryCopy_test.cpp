@@ -45,11 +45,11 @@ TEST_F(FireBirdQueryCopyTest, ColumnsMapToFieldTypesAndValuesCopyWhole) {
     CopyDataSetToMemory(*q_, ds, {"Boprint"}, {ftInteger});
     EXPECT_EQ(q_->RecNo(), 1) << "the query stays on its row";
 
-    const TOrvoFieldDefs expected = {
-        {"Boprint", ftInteger, 0}, {"ID", ftLargeint, 0},   {"S", ftSmallint, 0}, {"I", ftInteger, 0},
-        {"N2", ftBCD, 2},          {"N6", ftFMTBcd, 6},     {"D", ftFloat, 0},    {"V", ftWideString, 30},
-        {"C", ftWideString, 4},    {"TB", ftWideMemo, 0},   {"BB", ftBlob, 0},    {"TS", ftDateTime, 0},
-        {"DT", ftDate, 0},         {"TM", ftTime, 0},       {"BO", ftBoolean, 0}};
+    const TOrvoFieldDefs expected = {{"Boprint", ftInteger, 0}, {"ID", ftLargeint, 0},   {"S", ftSmallint, 0},
+                                     {"I", ftInteger, 0},       {"N2", ftBCD, 2},        {"N6", ftFMTBcd, 6},
+                                     {"D", ftFloat, 0},         {"V", ftWideString, 30}, {"C", ftWideString, 4},
+                                     {"TB", ftWideMemo, 0},     {"BB", ftBlob, 0},       {"TS", ftDateTime, 0},
+                                     {"DT", ftDate, 0},         {"TM", ftTime, 0},       {"BO", ftBoolean, 0}};
     EXPECT_EQ(ds.FieldDefs(), expected);
     ASSERT_EQ(ds.RecordCount(), 2);
     EXPECT_EQ(ds.RecNo(), 1);
@@ -73,7 +73,8 @@ TEST_F(FireBirdQueryCopyTest, ColumnsMapToFieldTypesAndValuesCopyWhole) {
     // Nulls stay null in every type.
     ds.Next();
     EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 2);
-    for (int f = 2; f < ds.FieldCount(); ++f) EXPECT_TRUE(ds.Field(f).IsNull()) << ds.Field(f).FieldName().toStdString();
+    for (int f = 2; f < ds.FieldCount(); ++f)
+        EXPECT_TRUE(ds.Field(f).IsNull()) << ds.Field(f).FieldName().toStdString();
 }
 
 TEST_F(FireBirdQueryCopyTest, ClosedEmptyAndStructureOnlyQueries) {

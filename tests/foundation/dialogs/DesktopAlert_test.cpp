@@ -12,11 +12,10 @@ namespace {
 
 TEST(DesktopAlertTest, BottomRightFadesAndFreesItself) {
     int clicks = 0;
-    QPointer<TDesktopAlert> alert = ShowDesktopAlert("模板中包含有旋转打印项", 200, false,
-                                                     [&](QObject* sender) {
-                                                         EXPECT_EQ(sender, alert.data());
-                                                         ++clicks;
-                                                     });
+    QPointer<TDesktopAlert> alert = ShowDesktopAlert("模板中包含有旋转打印项", 200, false, [&](QObject* sender) {
+        EXPECT_EQ(sender, alert.data());
+        ++clicks;
+    });
     ASSERT_FALSE(alert.isNull());
     EXPECT_TRUE(alert->isVisible());
     EXPECT_TRUE(alert->windowFlags() & Qt::FramelessWindowHint);

@@ -1,8 +1,8 @@
 #include "foundation/dialogs/InputStrFrm.h"
 
-#include "foundation/messages/AppMessageBox.h"
 #include "foundation/controls/QuilButtons.h"
 #include "foundation/controls/XAdditional.h"
+#include "foundation/messages/AppMessageBox.h"
 
 #include <gtest/gtest.h>
 

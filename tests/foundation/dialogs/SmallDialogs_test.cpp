@@ -1,7 +1,3 @@
-#include "foundation/dialogs/DialogUi.h"
-#include "foundation/dialogs/Frm_AutoDel.h"
-#include "foundation/messages/MessageBoxBackend.h"
-#include "foundation/dialogs/SelFrmUtils.h"
 #include "foundation/controls/MyLinkEx.h"
 #include "foundation/controls/NumEdit.h"
 #include "foundation/controls/XAdditional.h"
@@ -9,6 +5,10 @@
 #include "foundation/controls/XPanel.h"
 #include "foundation/controls/XRadioGroup.h"
 #include "foundation/controls/XStandard.h"
+#include "foundation/dialogs/DialogUi.h"
+#include "foundation/dialogs/Frm_AutoDel.h"
+#include "foundation/dialogs/SelFrmUtils.h"
+#include "foundation/messages/MessageBoxBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -109,8 +109,10 @@ TEST(AutoDelFormTest, ValuesAfterModalRuns) {
         // cancel, so the caller deletes nothing.
         TAutoDel_Frm form;
         QTimer::singleShot(0, [&] {
-            if (escape) QTest::keyClick(&form, Qt::Key_Escape);
-            else form.close();
+            if (escape)
+                QTest::keyClick(&form, Qt::Key_Escape);
+            else
+                form.close();
         });
         EXPECT_EQ(ExecModalDialog(form), QDialog::Rejected) << escape;
         EXPECT_FALSE(form.Confirmed());

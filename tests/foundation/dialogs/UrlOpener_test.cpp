@@ -1,8 +1,8 @@
-#include "foundation/dialogs/DialogUi.h"
-#include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/dialogs/UrlOpener.h"
 #include "foundation/controls/MyLinkEx.h"
 #include "foundation/controls/XStandard.h"
+#include "foundation/dialogs/DialogUi.h"
+#include "foundation/messages/MessageBoxBackend.h"
 
 #include "support/TestSupport.h"
 
@@ -63,10 +63,10 @@ TEST(LinkAddressTest, OnlyWebPagesAndOwnHelpFilesOpen) {
         {"ftp://example.com/f", ""},
         {"file:///etc/passwd", ""},
         {"/bin/sh", ""},
-        {outside, ""},                          // in the program folder, but no help file
-        {"help\\..\\db\\KIVO_DATA3.FDB", ""},   // climbing out of the help folder
+        {outside, ""},                         // in the program folder, but no help file
+        {"help\\..\\db\\KIVO_DATA3.FDB", ""},  // climbing out of the help folder
         {"help\\missing.chm", ""},
-        {"help", ""},                           // the folder itself
+        {"help", ""},  // the folder itself
         {"", ""},
     };
     for (const Case& c : cases) {

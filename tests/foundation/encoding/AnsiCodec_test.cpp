@@ -21,7 +21,9 @@ TEST(AnsiCodec, LoneSurrogateBecomesQuestionMark) {
 }
 
 TEST(AnsiCodec, BadBytesDecodeToReplacementAndGoOn) {
-    const QString s = AnsiDecode(QByteArray("a\xFF" "b"));
+    const QString s =
+        AnsiDecode(QByteArray("a\xFF"
+                              "b"));
     ASSERT_EQ(s.size(), 3);
     EXPECT_EQ(s[0], QLatin1Char('a'));
     EXPECT_EQ(s[1].unicode(), 0xFFFD);

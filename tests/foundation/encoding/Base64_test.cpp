@@ -28,8 +28,7 @@ QByteArray WithoutLineBreaks(QByteArray text) {
     return text;
 }
 
-const QByteArray k57 =
-    "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4";
+const QByteArray k57 = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4";
 
 }  // namespace
 
@@ -48,8 +47,7 @@ TEST(Base64, LineBreaksAfterEvery76CharactersIncludingTheLast) {
         const QByteArray text = Base64EncodeBytes(data);
         ASSERT_EQ(WithoutLineBreaks(text), data.toBase64()) << n;
         const QList<QByteArray> lines = text.split('\n');
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-            ASSERT_EQ(lines[i].size(), 77) << n;  // 76 + CR
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) ASSERT_EQ(lines[i].size(), 77) << n;  // 76 + CR
         ASSERT_LT(lines.last().size(), 76) << n;
         ASSERT_FALSE(lines.last().contains('\r')) << n;
         ASSERT_EQ(Base64DecodeBytes(text), data) << n;
@@ -79,8 +77,7 @@ TEST(Base64, PadEndsOnlyItsOwnGroup) {
     } cases[] = {
         {"QQ==QkI=", "ABB"},
         {"QUJD\r\nQQ==\r\nQkJC", "ABCABBB"},
-        {Base64EncodeBytes(Sequence(58)) + Base64EncodeBytes(Sequence(3)),
-         Sequence(58) + Sequence(3)},
+        {Base64EncodeBytes(Sequence(58)) + Base64EncodeBytes(Sequence(3)), Sequence(58) + Sequence(3)},
         // Cut-short last groups are read as if padded; one character gives nothing.
         {"QUJDQUI", "ABCAB"},
         {"QUJDQQ", "ABCA"},
@@ -224,8 +221,7 @@ TEST(Base64, ReplaceAnsiCharReplacesWholeCharacters) {
     EXPECT_EQ(ReplaceAnsiChar(QStringLiteral("a/b/c"), QStringLiteral("/x"), QStringLiteral("_y")),
               QStringLiteral("a_b_c"));
     EXPECT_EQ(ReplaceAnsiChar(QString(), QStringLiteral("/"), QStringLiteral("_")), QString());
-    EXPECT_EQ(ReplaceAnsiChar(QStringLiteral("a/b"), QString(), QStringLiteral("_")),
-              QStringLiteral("a/b"));
+    EXPECT_EQ(ReplaceAnsiChar(QStringLiteral("a/b"), QString(), QStringLiteral("_")), QStringLiteral("a/b"));
     // The ANSI form of 乗 is 81 5C: its second byte is a backslash, yet stays.
     EXPECT_EQ(ReplaceAnsiChar(QStringLiteral("乗\\中"), QStringLiteral("\\"), QStringLiteral("/")),
               QStringLiteral("乗/中"));

@@ -46,8 +46,7 @@ TEST(Md5, Rfc1321SuiteInBufferAndObjectForms) {
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
-         "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"1234567890123456789012345678901234567890"
          "1234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
@@ -56,12 +55,10 @@ TEST(Md5, Rfc1321SuiteInBufferAndObjectForms) {
         const QByteArray input(c.input);
         EXPECT_EQ(BufferHex(input), QByteArray(c.hex)) << c.input;
         auto md5 = NewMD5();
-        md5->Update(reinterpret_cast<const std::uint8_t*>(input.constData()),
-                    static_cast<std::uint32_t>(input.size()));
+        md5->Update(reinterpret_cast<const std::uint8_t*>(input.constData()), static_cast<std::uint32_t>(input.size()));
         EXPECT_EQ(md5->AsString(), QString::fromLatin1(c.hex).toUpper()) << c.input;
     }
-    EXPECT_EQ(BufferHex(QByteArray(1000000, 'a')),
-              QByteArray("7707d6ae4e027c70eea2a935c2296f21"));
+    EXPECT_EQ(BufferHex(QByteArray(1000000, 'a')), QByteArray("7707d6ae4e027c70eea2a935c2296f21"));
 }
 
 TEST(Md5, TextRuleTakesOneBytePerCharacter) {
@@ -75,15 +72,13 @@ TEST(Md5, TextRuleTakesOneBytePerCharacter) {
     QString cjk;
     for (int i = 0; i < 200; ++i) cjk += QChar(char16_t(0x4E00 + i));
     EXPECT_EQ(TextHex(cjk), QStringLiteral("a09299634316257acbd8ff5284afdf19"));
-    EXPECT_EQ(TextHex(QStringLiteral("中文abc")),
-              QStringLiteral("1515c38d5839e64eee2b0499b5d94c58"));
+    EXPECT_EQ(TextHex(QStringLiteral("中文abc")), QStringLiteral("1515c38d5839e64eee2b0499b5d94c58"));
 }
 
 TEST(Md5, UnicodeFormHashesAllUtf16Bytes) {
     EXPECT_EQ(UnicodeHex(QString()), QLatin1String(kEmptyDigest));
     EXPECT_EQ(UnicodeHex(QStringLiteral("abc")), QStringLiteral("ce1473cf80c6b3fda8e3dfc006adc315"));
-    EXPECT_EQ(UnicodeHex(QStringLiteral("中文abc")),
-              QStringLiteral("6b5801c39c52070d98fa45907bb1d010"));
+    EXPECT_EQ(UnicodeHex(QStringLiteral("中文abc")), QStringLiteral("6b5801c39c52070d98fa45907bb1d010"));
 }
 
 TEST(Md5, StringUpdateHashesUtf8AndEmptyAddsNothing) {
@@ -111,8 +106,7 @@ TEST(Md5, PiecesGiveTheSameDigestAsOneCall) {
         auto md5 = NewMD5();
         int at = 0;
         for (int n : split) {
-            md5->Update(reinterpret_cast<const std::uint8_t*>(data.constData()) + at,
-                        static_cast<std::uint32_t>(n));
+            md5->Update(reinterpret_cast<const std::uint8_t*>(data.constData()) + at, static_cast<std::uint32_t>(n));
             at += n;
         }
         ASSERT_EQ(at, data.size());
@@ -132,10 +126,10 @@ TEST(Md5, OutputForms) {
     md5->Update(QStringLiteral("abc"));
     const QString guid = md5->AsGUID();
     EXPECT_EQ(guid, QStringLiteral("{90015098-3CD2-4FB0-D696-3F7D28E17F72}"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(
-                    "^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"))
-                    .match(guid)
-                    .hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"))
+            .match(guid)
+            .hasMatch());
 
     md5->Init();
     md5->Update(QStringLiteral("abc"));

@@ -29,9 +29,15 @@ QString Shape(const QTreeWidget& tree) {
 }  // namespace
 
 TEST(OrvoDBTreeView, BuildsTheTreeFromMasterAndDetailFields) {
-    auto ds = MakeDataSet({{"ID", ftInteger}, {"PARENT", ftInteger}, {"NAME", ftWideString, 10}},
-                          {{1, QVariant(), "省"}, {2, 1, "市"}, {3, 2, "县"}, {4, 1, "市2"}, {5, 99, "孤"},
-                           {6, 7, "环1"}, {7, 6, "环2"}, {8, 0, "顶"}});
+    auto ds =
+        MakeDataSet({{"ID", ftInteger}, {"PARENT", ftInteger}, {"NAME", ftWideString, 10}}, {{1, QVariant(), "省"},
+                                                                                             {2, 1, "市"},
+                                                                                             {3, 2, "县"},
+                                                                                             {4, 1, "市2"},
+                                                                                             {5, 99, "孤"},
+                                                                                             {6, 7, "环1"},
+                                                                                             {7, 6, "环2"},
+                                                                                             {8, 0, "顶"}});
     TOrvoDBTreeView tree;
     tree.SetDataSet(ds.get());
     tree.SetMasterField(" ID ");

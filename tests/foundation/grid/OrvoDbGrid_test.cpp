@@ -2,20 +2,20 @@
 // painting, footer totals and footer band, and its size on a million records.
 #include "../OrvoTestData.h"
 
-#include "foundation/grid/GridRowText.h"
+#include "foundation/controls/ShadowColor.h"
 #include "foundation/dataset/OrvoDataError.h"
+#include "foundation/grid/GridRowText.h"
 #include "foundation/grid/OrvoDbGrid.h"
 #include "foundation/grid/OrvoGridModel.h"
-#include "foundation/controls/ShadowColor.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
@@ -28,8 +28,12 @@ using orvo_test::MakeDataSet;
 namespace {
 
 std::unique_ptr<TOrvoDataSet> Goods() {
-    return MakeDataSet({{"ID", ftInteger}, {"NAME", ftWideString, 20}, {"QTY", ftInteger}, {"PRICE", ftCurrency},
-                        {"RATE", ftFloat}, {"ONE", ftInteger}},
+    return MakeDataSet({{"ID", ftInteger},
+                        {"NAME", ftWideString, 20},
+                        {"QTY", ftInteger},
+                        {"PRICE", ftCurrency},
+                        {"RATE", ftFloat},
+                        {"ONE", ftInteger}},
                        {{2, "乙", 1, 1.10, 0.5, 1}, {1, "甲", 2, 2.20, 0.25, 1}, {3, "丙", 3, 3.30, 0.125, 1}});
 }
 
@@ -118,8 +122,10 @@ TEST_F(GridFixture, DefaultColumnsFollowTheFieldsAndSurviveSorting) {
 TEST_F(GridFixture, TitleClicksSortAscendingThenReverse) {
     ds->Locate("ID", 1);
     auto ids = [&] { return Column(*ds, 0); };
-    auto click = [&](int column) { QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
-                                                     QPoint(grid.horizontalHeader()->sectionViewportPosition(column) + 5, 5)); };
+    auto click = [&](int column) {
+        QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(grid.horizontalHeader()->sectionViewportPosition(column) + 5, 5));
+    };
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     click(2);  // QTY 1 2 3
@@ -163,7 +169,9 @@ TEST_F(GridFixture, ChevronAndRecordCountArePainted) {
     };
     const QHeaderView* h = grid.horizontalHeader();
     const QPoint origin = h->mapTo(&grid, QPoint(0, 0));
-    auto title = [&](int c) { return QRect(origin.x() + h->sectionViewportPosition(c), origin.y(), h->sectionSize(c), h->height()); };
+    auto title = [&](int c) {
+        return QRect(origin.x() + h->sectionViewportPosition(c), origin.y(), h->sectionSize(c), h->height());
+    };
     EXPECT_GT(countIn(title(2)), 5) << "the sort column shows its chevron";
     EXPECT_EQ(countIn(title(1)), 0);
 
@@ -215,7 +223,9 @@ TEST_F(GridFixture, CellsShowTheSearchTintAndTheSelectionGradient) {
     paint(2, true);
     const QColor top = GetShadowColor(grid.palette().color(QPalette::Highlight), 45);
     const QColor shown = image.pixelColor(1, 0);
-    EXPECT_LE(std::abs(shown.red() - top.red()) + std::abs(shown.green() - top.green()) + std::abs(shown.blue() - top.blue()), 6)
+    EXPECT_LE(
+        std::abs(shown.red() - top.red()) + std::abs(shown.green() - top.green()) + std::abs(shown.blue() - top.blue()),
+        6)
         << "the gradient starts at the highlight's light shade";
     // Right-aligned numbers end 3 pixels before the right edge.
     paint(2, false);
@@ -242,7 +252,9 @@ TEST_F(GridFixture, FooterTotalsSumNumericColumns) {
     // A helper field multiplies the two sums (not the sum of the products); a help
     // string goes in front; BoShowFooter leaves fields out.
     grid.OnGetCalcHelpField = [](const QString& f) { return f == "QTY" ? QStringLiteral(" ONE ") : QString(); };
-    grid.OnGetFooterHelpString = [](const QString& f) { return f == "ID" ? QStringLiteral("共 ") : QStringLiteral("  "); };
+    grid.OnGetFooterHelpString = [](const QString& f) {
+        return f == "ID" ? QStringLiteral("共 ") : QStringLiteral("  ");
+    };
     grid.BoShowFooter = [](const QString& f) { return f != "RATE"; };
     grid.UpdateFooterTotals();
     EXPECT_EQ(text("QTY"), "18");
@@ -340,7 +352,8 @@ TEST(OrvoDbGrid, OtherModelsGetAPlainGrid) {
     grid.resize(300, 200);
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    const QImage image = grid.grab(QRect(grid.contentsRect().topLeft(), QSize(85, grid.horizontalHeader()->height()))).toImage();
+    const QImage image =
+        grid.grab(QRect(grid.contentsRect().topLeft(), QSize(85, grid.horizontalHeader()->height()))).toImage();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) ASSERT_GT(image.pixelColor(x, y).lightness(), 60) << x << "," << y;
 
@@ -404,7 +417,8 @@ TEST(OrvoDbGrid, AMillionRecordsAreShownWhereTheyAre) {
     // The grid keeps a few bytes of bookkeeping per row, nothing like a second copy.
     RecordProperty("dataset_kib", static_cast<int>(filled - start));
     RecordProperty("grid_kib", static_cast<int>(shown - filled));
-    EXPECT_LT(shown - filled, (filled - start) / 2) << "dataset " << (filled - start) << " KiB, grid " << (shown - filled) << " KiB";
+    EXPECT_LT(shown - filled, (filled - start) / 2)
+        << "dataset " << (filled - start) << " KiB, grid " << (shown - filled) << " KiB";
 
     // Cells are read from the dataset itself.
     const int row = grid.rowAt(10);

@@ -1,7 +1,7 @@
 #include "foundation/log/FileLog.h"
 
-#include "foundation/settings/ConfigIni.h"
 #include "foundation/log/LogThread.h"
+#include "foundation/settings/ConfigIni.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -45,11 +45,16 @@ TEST_F(TLogTest, EveryKindAppendsToItsOwnDailyFile) {
         const char* file;
     };
     const std::vector<Case> cases = {
-        {&TLog::AddMsg, "2024_03_05_log.log"},          {&TLog::AddSqlMsg, "2024_03_05_Sql.log"},
-        {&TLog::AddEventMsg, "2024_03_05_Event.log"},   {&TLog::AddTcpIpMsg, "2024_03_05_TcpIp.log"},
-        {&TLog::AddMemMsg, "2024_03_05_Memory.log"},    {&TLog::AddNetIoMsg, "2024_03_05_NetIO.log"},
-        {&TLog::AddEnCodeMsg, "2024_03_05_EnCode.log"}, {&TLog::AddErrorMsg, "2024_03_05_Error.log"},
-        {&TLog::AddBufErrormsg, "2024_03_05_BufError.log"}, {&TLog::AddBufLog, "2024_03_05_BufLog.log"},
+        {&TLog::AddMsg, "2024_03_05_log.log"},
+        {&TLog::AddSqlMsg, "2024_03_05_Sql.log"},
+        {&TLog::AddEventMsg, "2024_03_05_Event.log"},
+        {&TLog::AddTcpIpMsg, "2024_03_05_TcpIp.log"},
+        {&TLog::AddMemMsg, "2024_03_05_Memory.log"},
+        {&TLog::AddNetIoMsg, "2024_03_05_NetIO.log"},
+        {&TLog::AddEnCodeMsg, "2024_03_05_EnCode.log"},
+        {&TLog::AddErrorMsg, "2024_03_05_Error.log"},
+        {&TLog::AddBufErrormsg, "2024_03_05_BufError.log"},
+        {&TLog::AddBufLog, "2024_03_05_BufLog.log"},
     };
     QDateTime now = At(2024, 3, 5, 10, 0, 0, 0);
     TLog log(dir, ClockOf(&now));
@@ -196,10 +201,12 @@ TEST_F(FileLogTest, LineFormsCarryDateTimeAndThread) {
         const char* error;
     };
     const std::vector<Case> cases = {
-        {At(2021, 3, 5, 9, 5, 7, 12), "2021/03/2021_03_05", "[2021-03-05 09:05:07:012] [ThreadId:", "[2021-03-05 9:5:7:12]   "},
-        {At(2021, 11, 20, 0, 0, 0, 0), "2021/11/2021_11_20", "[2021-11-20 00:00:00:000] [ThreadId:", "[2021-11-20 0:0:0:0]   "},
-        {At(2021, 12, 24, 23, 59, 58, 999), "2021/12/2021_12_24", "[2021-12-24 23:59:58:999] [ThreadId:",
-         "[2021-12-24 23:59:58:999]   "},
+        {At(2021, 3, 5, 9, 5, 7, 12), "2021/03/2021_03_05",
+         "[2021-03-05 09:05:07:012] [ThreadId:", "[2021-03-05 9:5:7:12]   "},
+        {At(2021, 11, 20, 0, 0, 0, 0), "2021/11/2021_11_20",
+         "[2021-11-20 00:00:00:000] [ThreadId:", "[2021-11-20 0:0:0:0]   "},
+        {At(2021, 12, 24, 23, 59, 58, 999), "2021/12/2021_12_24",
+         "[2021-12-24 23:59:58:999] [ThreadId:", "[2021-12-24 23:59:58:999]   "},
     };
     for (const Case& c : cases) {
         UseClock(c.at);
@@ -304,8 +311,8 @@ TEST_F(FileLogTest, ManyThreadsKeepTheirOwnOrderAndStopFlushesAll) {
 
     const QStringList lines = Lines(ProgramLog("2021/07/2021_07_08_log.log"));
     ASSERT_EQ(lines.size(), kThreads * kLines);
-    std::map<int, int> next;         // thread -> next expected line
-    std::map<int, QString> idOf;     // thread -> id shown in its lines
+    std::map<int, int> next;      // thread -> next expected line
+    std::map<int, QString> idOf;  // thread -> id shown in its lines
     const QString head = "[2021-07-08 12:00:00:000] [ThreadId:";
     for (const QString& line : lines) {
         ASSERT_TRUE(line.startsWith(head)) << line.toStdString();
@@ -359,7 +366,8 @@ TEST(FileLogExit, LinesReachTheFileWhenTheProcessEndsWithoutTheShutdownStep) {
     const QByteArray general = kivo_test::ReadFileBytes(dir + "/log/2022/02/2022_02_02_log.log");
     EXPECT_EQ(general.count("\r\n"), 500);
     EXPECT_TRUE(general.endsWith("]499\r\n"));
-    EXPECT_EQ(kivo_test::ReadFileBytes(dir + "/log/2022/02/2022_02_02_Error.log"), "[2022-02-02 2:2:2:2]   last words\r\n");
+    EXPECT_EQ(kivo_test::ReadFileBytes(dir + "/log/2022/02/2022_02_02_Error.log"),
+              "[2022-02-02 2:2:2:2]   last words\r\n");
 }
 
 }  // namespace

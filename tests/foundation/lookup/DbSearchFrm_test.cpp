@@ -1,18 +1,18 @@
 // The advanced filter dialog of the data grids.
 #include "../OrvoTestData.h"
 
-#include "foundation/lookup/DbSearchFrm.h"
-#include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/controls/XAdditional.h"
 #include "foundation/controls/XDateTimePicker.h"
 #include "foundation/controls/XStandard.h"
+#include "foundation/lookup/DbSearchFrm.h"
+#include "foundation/messages/MessageBoxBackend.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
-#include <cstring>
 #include <QTimer>
+#include <cstring>
 
 using orvo_test::Column;
 using orvo_test::MakeDataSet;
@@ -23,9 +23,15 @@ QDateTime At(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDa
 
 struct SearchFixture : ::testing::Test {
     void SetUp() override {
-        ds = MakeDataSet({{"NAME", ftWideString, 20}, {"CODE", ftString, 10}, {"QTY", ftInteger}, {"PRICE", ftCurrency},
-                          {"AT", ftDateTime}, {"BIG", ftLargeint}, {"PIC", ftBlob}},
-                         {{"张三", "A1", 1, 1.5, At(2015, 9, 3), 1}, {"李四", "B2", 2, 2.5, At(2015, 9, 3, 23, 59), 2},
+        ds = MakeDataSet({{"NAME", ftWideString, 20},
+                          {"CODE", ftString, 10},
+                          {"QTY", ftInteger},
+                          {"PRICE", ftCurrency},
+                          {"AT", ftDateTime},
+                          {"BIG", ftLargeint},
+                          {"PIC", ftBlob}},
+                         {{"张三", "A1", 1, 1.5, At(2015, 9, 3), 1},
+                          {"李四", "B2", 2, 2.5, At(2015, 9, 3, 23, 59), 2},
                           {"王五", "C3", 3, 3.5, At(2015, 9, 4), 9000000000LL}});
         form.Captions = {"名称", "编码", "数量", "价格", "日期", "大号", "图片"};
         form.FieldNames = {"NAME", "CODE", "QTY", "PRICE", "AT", "BIG", "PIC"};
@@ -100,7 +106,7 @@ TEST_F(SearchFixture, EveryRowBuildsConditionsByFieldType) {
         QString value;
         quint8 type;  // 0: no condition
     };
-    const Case cases[] = {{"名称", 6, "张", 24}, {"编码", 0, "B", 24},      {"数量", 1, " 2 ", 3},
+    const Case cases[] = {{"名称", 6, "张", 24}, {"编码", 0, "B", 24},         {"数量", 1, " 2 ", 3},
                           {"价格", 0, "2,5", 6}, {"大号", 2, "9000000000", 6}, {"日期", 2, "", 11},
                           {"图片", 2, "x", 0}};
     for (int row : {0, 1, 2}) {
@@ -142,8 +148,8 @@ TEST_F(SearchFixture, FiltersJoinRowsAndTakeWholeDays) {
     }
     // Row 2 joined by Or, row 3 by And: the Or rows decide once one is set.
     form.XBitBtn1Click();
-    Set(0, "数量", 0, "2");      // QTY > 2: 王五
-    Set(1, "名称", 6, "张");     // contains 张: 张三
+    Set(0, "数量", 0, "2");   // QTY > 2: 王五
+    Set(1, "名称", 6, "张");  // contains 张: 张三
     form.VL1->setCurrentIndex(1);
     EXPECT_EQ(apply(), QStringList({"张三"}));
     Set(1, "名称", 6, "四");
@@ -171,8 +177,10 @@ TEST_F(SearchFixture, OnlyTheButtonsApply) {
     for (const bool escape : {false, true}) {
         form.Applied = false;
         QTimer::singleShot(0, [&] {
-            if (escape) QTest::keyClick(&form, Qt::Key_Escape);
-            else form.close();
+            if (escape)
+                QTest::keyClick(&form, Qt::Key_Escape);
+            else
+                form.close();
         });
         ExecModalDialog(form);
         EXPECT_FALSE(form.Applied) << escape;

@@ -3,19 +3,19 @@
 // edges and the light variant of the design panel.
 #include "../OrvoTestData.h"
 
-#include "foundation/messages/MessageBoxBackend.h"
-#include "foundation/grid/OrvoDBTreeView.h"
-#include "foundation/lookup/OrvoSqlDbCombobox.h"
-#include "foundation/dataset/OrvoSqlHooks.h"
-#include "foundation/lookup/OrvoSqlPopupForm.h"
-#include "foundation/lookup/PopupLinkLabel.h"
-#include "foundation/lookup/PopupSearchBar.h"
 #include "foundation/base/ScopeExit.h"
 #include "foundation/controls/ControlTag.h"
 #include "foundation/controls/QuilButtons.h"
 #include "foundation/controls/XPanel.h"
 #include "foundation/controls/XStandard.h"
 #include "foundation/dataset/OrvoDataError.h"
+#include "foundation/dataset/OrvoSqlHooks.h"
+#include "foundation/grid/OrvoDBTreeView.h"
+#include "foundation/lookup/OrvoSqlDbCombobox.h"
+#include "foundation/lookup/OrvoSqlPopupForm.h"
+#include "foundation/lookup/PopupLinkLabel.h"
+#include "foundation/lookup/PopupSearchBar.h"
+#include "foundation/messages/MessageBoxBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -187,8 +187,10 @@ TEST_F(ComboFixture, PickingARowSetsCodeAndName) {
     for (QWidget* w : {static_cast<QWidget*>(box->CloseLink()), static_cast<QWidget*>(box->CancelButton())}) {
         box->SetCodeValue("02");
         ClickButton();
-        if (w == box->CancelButton()) box->CancelBtnClick();  // hidden: pressed by the program
-        else QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        if (w == box->CancelButton())
+            box->CancelBtnClick();  // hidden: pressed by the program
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         EXPECT_EQ(box->GetCodeValue(), "");
         EXPECT_EQ(box->text(), "");
         EXPECT_FALSE(PopupVisible());
@@ -347,11 +349,10 @@ TEST(OrvoSqlDbCombobox, PlacementNearTheScreenEdges) {
         bool popupLeft;
     };
     const int boxWidth = 160, boxHeight = 24;
-    for (const Case c : {Case{"room below and right", {20, 20}, true},
-                         Case{"right edge, right aligned", {-boxWidth, 20}, false},
-                         Case{"right edge, left aligned", {-boxWidth, 20}, true},
-                         Case{"no room below", {20, -boxHeight - 30}, true},
-                         Case{"bottom right corner", {-boxWidth, -boxHeight}, false}}) {
+    for (const Case c :
+         {Case{"room below and right", {20, 20}, true}, Case{"right edge, right aligned", {-boxWidth, 20}, false},
+          Case{"right edge, left aligned", {-boxWidth, 20}, true}, Case{"no room below", {20, -boxHeight - 30}, true},
+          Case{"bottom right corner", {-boxWidth, -boxHeight}, false}}) {
         QWidget window(nullptr, Qt::FramelessWindowHint);
         const int x = c.window.x() >= 0 ? area.x() + c.window.x() : area.x() + area.width() + c.window.x();
         const int y = c.window.y() >= 0 ? area.y() + c.window.y() : area.y() + area.height() + c.window.y();
@@ -370,9 +371,12 @@ TEST(OrvoSqlDbCombobox, PlacementNearTheScreenEdges) {
         ASSERT_EQ(placed.size(), popup) << c.name;
         EXPECT_EQ(box->PopupPosition(popup), placed.topLeft()) << c.name;
         EXPECT_LE(placed.right(), area.right()) << c.name << ": never past the screen's right edge";
-        if (!c.popupLeft) EXPECT_EQ(placed.right(), boxRect.right()) << c.name << ": right edges meet";
-        else if (boxRect.left() + popup.width() <= area.right() + 1) EXPECT_EQ(placed.left(), boxRect.left()) << c.name;
-        else EXPECT_EQ(placed.right(), area.right()) << c.name << ": pushed back onto the screen";
+        if (!c.popupLeft)
+            EXPECT_EQ(placed.right(), boxRect.right()) << c.name << ": right edges meet";
+        else if (boxRect.left() + popup.width() <= area.right() + 1)
+            EXPECT_EQ(placed.left(), boxRect.left()) << c.name;
+        else
+            EXPECT_EQ(placed.right(), area.right()) << c.name << ": pushed back onto the screen";
         if (boxRect.bottom() + popup.height() < area.bottom() + 1)
             EXPECT_EQ(placed.top(), boxRect.bottom() + 1) << c.name << ": under the box";
         else

@@ -3,15 +3,15 @@
 #include "../OrvoTestData.h"
 #include "../XlrdRows.h"
 
-#include "foundation/lookup/DbSearchFrm.h"
-#include "foundation/messages/MessageBoxBackend.h"
-#include "foundation/grid/OrvoDbGrid.h"
-#include "foundation/lookup/OrvoDbMunuItem.h"
-#include "foundation/lookup/OrvoSqlDbSearch.h"
-#include "foundation/lookup/PopupSearchBar.h"
 #include "foundation/controls/CustomDropEdit.h"
 #include "foundation/controls/QuilButtons.h"
 #include "foundation/controls/XStandard.h"
+#include "foundation/grid/OrvoDbGrid.h"
+#include "foundation/lookup/DbSearchFrm.h"
+#include "foundation/lookup/OrvoDbMunuItem.h"
+#include "foundation/lookup/OrvoSqlDbSearch.h"
+#include "foundation/lookup/PopupSearchBar.h"
+#include "foundation/messages/MessageBoxBackend.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -30,8 +30,9 @@ namespace {
 
 struct SearchBarFixture : ::testing::Test {
     void SetUp() override {
-        ds = MakeDataSet({{"ID", ftInteger}, {"NAME", ftWideString, 20}, {"ADDR", ftString, 40}, {"QTY", ftInteger}},
-                         {{1, "张三", "北京", 10}, {2, "李四", "张家口", 20}, {3, "王五", "上海", 30}, {4, "赵六", "深圳", 40}});
+        ds = MakeDataSet(
+            {{"ID", ftInteger}, {"NAME", ftWideString, 20}, {"ADDR", ftString, 40}, {"QTY", ftInteger}},
+            {{1, "张三", "北京", 10}, {2, "李四", "张家口", 20}, {3, "王五", "上海", 30}, {4, "赵六", "深圳", 40}});
         grid.SetDataSet(ds.get());
         grid.SetColumns({{"ID", "编号"}, {"NAME", "名称"}, {"ADDR", "地址"}, {"QTY", "数量"}});
         grid.SetShowFooter(true);
@@ -145,8 +146,8 @@ TEST_F(SearchBarFixture, EmptyEnterRemovesTheFilterAndKeepsTheRecord) {
 
 TEST_F(SearchBarFixture, MenuChoosesTheColumnAndSwitchesTheFilter) {
     bar.BuildMenu();
-    EXPECT_EQ(MenuTexts(), QStringList({"默认对[名称]字段查找", "默认对[地址]字段查找", "全部字符类型字段", "-", "启用过滤",
-                                        "高级过滤", "导出到Excel"}));
+    EXPECT_EQ(MenuTexts(), QStringList({"默认对[名称]字段查找", "默认对[地址]字段查找", "全部字符类型字段", "-",
+                                        "启用过滤", "高级过滤", "导出到Excel"}));
     EXPECT_TRUE(Item("全部字符类型字段")->isChecked());
     EXPECT_EQ(Item("默认对[地址]字段查找")->FieldName(), "ADDR");
     EXPECT_EQ(Item("默认对[名称]字段查找")->toolTip(), "默认对[名称]字段查找");

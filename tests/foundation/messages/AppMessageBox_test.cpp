@@ -54,8 +54,8 @@ TEST(MessageRoutinesTest, CaptionTextAndFlagsOfEachRoutine) {
          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TOPMOST},
         {"ui confirm", [] { UiAskConfirm(); }, "提示:", "确定要删除?",
          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TOPMOST},
-        {"box question+time", [] { AppMessageBox(nullptr, "t", "c", MB_OKCANCEL | MB_ICONQUESTION, true); },
-         "c", "t", MB_OKCANCEL | MB_ICONQUESTION},
+        {"box question+time", [] { AppMessageBox(nullptr, "t", "c", MB_OKCANCEL | MB_ICONQUESTION, true); }, "c", "t",
+         MB_OKCANCEL | MB_ICONQUESTION},
         {"box error+time", [] { AppMessageBox(nullptr, "t", "c", MB_ICONSTOP, true); }, "c", "t" + Time, MB_ICONSTOP},
     };
     FixedClock clock;
@@ -135,8 +135,10 @@ TEST(QtMessageBoxTest, ClosedQuestionIsNoYes) {
         QTimer::singleShot(0, [&] {
             QMessageBox* box = ActiveBox();
             ASSERT_NE(box, nullptr);
-            if (escape) QTest::keyClick(box, Qt::Key_Escape);
-            else box->close();
+            if (escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
         });
         EXPECT_FALSE(AskConfirm("删除")) << escape;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

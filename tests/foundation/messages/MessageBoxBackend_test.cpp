@@ -1,5 +1,5 @@
-#include "foundation/messages/AppMessageBox.h"
 #include "foundation/messages/MessageBoxBackend.h"
+#include "foundation/messages/AppMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +77,9 @@ TEST(FileDialogFilterTest, FormsFilterBecomesNameFilters) {
     const Case cases[] = {
         {"Excel文件|*.xls;*.xlsx|所有文件|*.*", {"Excel文件 (*.xls *.xlsx)", "所有文件 (*.*)"}},
         {"模板(*.kivo)|*.kivo", {"模板(*.kivo) (*.kivo)"}},
-        {"|*.csv", {"*.csv (*.csv)"}},            // no description: the masks name it
-        {"文本|*.txt|空|", {"文本 (*.txt)"}},     // a pair without masks is dropped
-        {"单独", {}},                             // a description without masks
+        {"|*.csv", {"*.csv (*.csv)"}},         // no description: the masks name it
+        {"文本|*.txt|空|", {"文本 (*.txt)"}},  // a pair without masks is dropped
+        {"单独", {}},                          // a description without masks
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(FileDialogNameFilters(c.filter), c.expected) << c.filter.toStdString();

@@ -2,8 +2,8 @@
 
 #include "foundation/base/AppPaths.h"
 #include "foundation/compression/EncodeThreads.h"
-#include "foundation/settings/IniFile.h"
 #include "foundation/compression/OrvoSqlZlib.h"
+#include "foundation/settings/IniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -40,7 +40,11 @@ struct FakeClock {
     int sleeps = 0;
     WaitClock previous;
     FakeClock() {
-        previous = SetWaitClock({[this] { return now; }, [this](int ms) { now += ms; ++sleeps; }});
+        previous = SetWaitClock({[this] { return now; },
+                                 [this](int ms) {
+                                     now += ms;
+                                     ++sleeps;
+                                 }});
     }
     ~FakeClock() { SetWaitClock(previous); }
 };
@@ -48,7 +52,11 @@ struct FakeClock {
 }  // namespace
 
 TEST(CommonState, WaitWithMessagesWaitsAtMostOneMinute) {
-    struct Case { int ms; std::int64_t elapsed; int sleeps; };
+    struct Case {
+        int ms;
+        std::int64_t elapsed;
+        int sleeps;
+    };
     for (const Case c : {Case{0, 0, 0}, Case{-5, 0, 0}, Case{250, 300, 3}, Case{100000, 60000, 600}}) {
         FakeClock clock;
         WaitWithMessages(c.ms);
@@ -70,7 +78,10 @@ TEST(CommonState, WaitWithMessagesProcessesEventsOnTheRealClock) {
 TEST(CommonState, DesignerToolsModeReadsTheUserSetting) {
     const QString path = UserRegistryPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    struct Case { const char* content; bool expected; };
+    struct Case {
+        const char* content;
+        bool expected;
+    };
     const Case cases[] = {
         {"[Software\\tessarosoft]\r\nExpr=EXPR\r\n", true},
         {"[software\\TESSAROSOFT]\r\nexpr=eXpR\r\n", true},
@@ -100,8 +111,8 @@ TEST(CommonState, ByteAndTextHelpers) {
     EXPECT_EQ(TextByteLength(QStringLiteral("标签")), 4);
 
     const char bytes[] = {'A', 0, 'B', 0, 0, 0, 'C', 0};
-    EXPECT_EQ(UnicodeBytesToString(bytes, 8), "AB");   // ends at the zero character
-    EXPECT_EQ(UnicodeBytesToString(bytes, 3), "AB");   // odd byte read with a zero high byte
+    EXPECT_EQ(UnicodeBytesToString(bytes, 8), "AB");  // ends at the zero character
+    EXPECT_EQ(UnicodeBytesToString(bytes, 3), "AB");  // odd byte read with a zero high byte
     EXPECT_EQ(UnicodeBytesToString(bytes, 0), "");
     EXPECT_EQ(UnicodeBytesToString(nullptr, 8), "");
     const QString chinese = QStringLiteral("中文");

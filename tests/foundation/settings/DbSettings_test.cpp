@@ -10,8 +10,8 @@ TEST(DbSettings, ServerNamedInConfigGivesHostAndPath) {
     EXPECT_EQ(DatabasePassword(), "kqLTnova");
     EXPECT_EQ(InitialUserPassword(), "063027");
     EXPECT_EQ(DatabaseConnectionName("/opt/kivo/db/KIVO_DATA3.FDB"), "/opt/kivo/db/KIVO_DATA3.FDB");
-    for (const QString& local : {QString("127.0.0.1"), QString("localhost"), QString("::1"), QString(""),
-                                 QSysInfo::machineHostName()}) {
+    for (const QString& local :
+         {QString("127.0.0.1"), QString("localhost"), QString("::1"), QString(""), QSysInfo::machineHostName()}) {
         ini.WriteString("Server", "DBServerIP", local);
         EXPECT_EQ(DatabaseConnectionName("/d/x.fdb"), "/d/x.fdb") << local.toStdString();
     }

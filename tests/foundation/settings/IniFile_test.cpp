@@ -27,8 +27,9 @@ TEST(IniFile, MissingFileGivesDefaults) {
 }
 
 TEST(IniFile, NamesIgnoreCaseAndValuesAreTrimmedAndUnquoted) {
-    TIniFile ini(NewIni("; comment\r\n[Server]\r\n  DbServerIP =  10.0.0.1  \r\nName=\"quoted value\"\r\n"
-                        "Port=0x10\r\nBad=12abc\r\n[server]\r\nDbServerIP=ignored\r\n"));
+    TIniFile ini(
+        NewIni("; comment\r\n[Server]\r\n  DbServerIP =  10.0.0.1  \r\nName=\"quoted value\"\r\n"
+               "Port=0x10\r\nBad=12abc\r\n[server]\r\nDbServerIP=ignored\r\n"));
     EXPECT_EQ(ini.ReadString("SERVER", "dbserverip", ""), "10.0.0.1");
     EXPECT_EQ(ini.ReadString("server", "name", ""), "quoted value");
     EXPECT_EQ(ini.ReadInteger("Server", "Port", 0), 16);
@@ -53,8 +54,9 @@ TEST(IniFile, WritesKeepUnknownContentAndReachTheFileAtOnce) {
     ASSERT_TRUE(ini.WriteString("a", "new", "v"));
     ASSERT_TRUE(ini.WriteString("B", "Y", "3"));
     ASSERT_TRUE(ini.WriteString("C", "z", "中文"));
-    EXPECT_EQ(kivo_test::ReadFileBytes(path),
-              QByteArray("garbage line\r\n[A]\r\nx=1\r\nnew=v\r\n\r\n[B]\r\n;keep\r\ny=3\r\n[C]\r\nz=\xD6\xD0\xCE\xC4\r\n"));
+    EXPECT_EQ(
+        kivo_test::ReadFileBytes(path),
+        QByteArray("garbage line\r\n[A]\r\nx=1\r\nnew=v\r\n\r\n[B]\r\n;keep\r\ny=3\r\n[C]\r\nz=\xD6\xD0\xCE\xC4\r\n"));
     // A second object on the same file sees the writes at once.
     TIniFile other(path);
     EXPECT_EQ(other.ReadString("c", "Z", ""), QStringLiteral("中文"));

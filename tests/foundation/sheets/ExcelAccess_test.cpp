@@ -36,12 +36,15 @@ TEST(ExcelAccess, DsnFileThatCannotBeWrittenIsReported) {
 }
 
 TEST(ExcelAccess, ConnectionStringOfEachRoute) {
-    const QString jet5 = "Provider=Microsoft.Jet.OLEDB.4.0; Data Source=/d/a.xls; Extended Properties=\"Excel 5.0;"
-                         "HDR=YES;IMEX=0\";Persist Security Info=False";
-    const QString jet8 = "Provider=Microsoft.Jet.OLEDB.4.0; Data Source=/d/a.xls; Extended Properties=\"Excel 8.0;"
-                         "HDR=YES;IMEX=0\";Persist Security Info=False";
-    const QString odbc = "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"DSN=Excel Files;"
-                         "DBQ=/d/a.xls;DefaultDir=/d;DriverId=790;MaxBufferSize=2048;PageTimeout=5;\"";
+    const QString jet5 =
+        "Provider=Microsoft.Jet.OLEDB.4.0; Data Source=/d/a.xls; Extended Properties=\"Excel 5.0;"
+        "HDR=YES;IMEX=0\";Persist Security Info=False";
+    const QString jet8 =
+        "Provider=Microsoft.Jet.OLEDB.4.0; Data Source=/d/a.xls; Extended Properties=\"Excel 8.0;"
+        "HDR=YES;IMEX=0\";Persist Security Info=False";
+    const QString odbc =
+        "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"DSN=Excel Files;"
+        "DBQ=/d/a.xls;DefaultDir=/d;DriverId=790;MaxBufferSize=2048;PageTimeout=5;\"";
     const struct {
         int kind;
         QString expected;
@@ -55,9 +58,11 @@ TEST(ExcelAccess, FileDsnFlagWritesTheDsnIntoTheProgramFolder) {
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     const QString dsn = ProgramPath("dsn") + "/货品.xls.dsn";
     EXPECT_TRUE(QFile::exists(dsn));
-    EXPECT_EQ(result, "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"DBQ=/d/货品.xls;"
-                      "DefaultDir=/d;Driver={Microsoft Excel Driver (*.xls, *.xlsx, *.xlsm, *.xlsb)};"
-                      "DriverId=1046;FIL=excel 12.0;FILEDSN=" + dsn +
-                      ";MaxBufferSize=2048;MaxScanRows=8;PageTimeout=5;ReadOnly=1;SafeTransactions=0;"
-                      "Threads=3;UID=admin;UserCommitSync=Yes;\"");
+    EXPECT_EQ(result,
+              "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"DBQ=/d/货品.xls;"
+              "DefaultDir=/d;Driver={Microsoft Excel Driver (*.xls, *.xlsx, *.xlsm, *.xlsb)};"
+              "DriverId=1046;FIL=excel 12.0;FILEDSN=" +
+                  dsn +
+                  ";MaxBufferSize=2048;MaxScanRows=8;PageTimeout=5;ReadOnly=1;SafeTransactions=0;"
+                  "Threads=3;UID=admin;UserCommitSync=Yes;\"");
 }

@@ -14,10 +14,14 @@ TEST(ExcelImport, SheetNameAdjustment) {
         const char* sheet;
         const char* opened;
     } cases[] = {
-        {"/d/book.xlsx", "'Sheet1$'", "Sheet1"}, {"/d/book.xlsx", "Sheet1$", "Sheet1"},
-        {"/d/book.xls", "'库存 表$'", "库存 表"}, {"/d/book.xls", "Sheet1", "Sheet1"},
-        {"/d/book.xls", "'", "'"},               {"/d/book.xls", "$$", "$"},
-        {"/d/货品.CSV", "Sheet1$", "货品"},      {"/d/a.b.csv", "", "a.b"},
+        {"/d/book.xlsx", "'Sheet1$'", "Sheet1"},
+        {"/d/book.xlsx", "Sheet1$", "Sheet1"},
+        {"/d/book.xls", "'库存 表$'", "库存 表"},
+        {"/d/book.xls", "Sheet1", "Sheet1"},
+        {"/d/book.xls", "'", "'"},
+        {"/d/book.xls", "$$", "$"},
+        {"/d/货品.CSV", "Sheet1$", "货品"},
+        {"/d/a.b.csv", "", "a.b"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ImportSheetName(QString::fromUtf8(c.file), QString::fromUtf8(c.sheet)), QString::fromUtf8(c.opened))
@@ -43,8 +47,9 @@ TEST(ExcelImport, RecordsAsTextAndTheErrorBoxText) {
     EXPECT_EQ(ok.fieldNames, QStringList({"A", "B", "C"}));
     EXPECT_EQ(ok.rows, QList<QStringList>({{"1", "2.50", "c1"}, {"007", "", ""}}));
 
-    const QByteArray sheet = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>N</t></is></c></row>"
-                             "<row r=\"2\"><c r=\"A2\"><v>3</v></c></row><row r=\"3\"><c r=\"A3\" t=\"s\"><v>9</v></c></row>";
+    const QByteArray sheet =
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>N</t></is></c></row>"
+        "<row r=\"2\"><c r=\"A2\"><v>3</v></c></row><row r=\"3\"><c r=\"A3\" t=\"s\"><v>9</v></c></row>";
     const QString xlsx = folder + "/book.xlsx";
     ASSERT_TRUE(kivo_test::WriteFileBytes(xlsx, sheet_test::MinimalXlsx(sheet)));
     const SheetImport failed = ImportExcelSheetTable(xlsx, "'Sheet1$'");

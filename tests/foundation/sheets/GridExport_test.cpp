@@ -41,7 +41,11 @@ GridExportTable Rows(qsizetype count) {
 TEST(GridBiff, CellTextIsOneLabelRecord) {
     GridExportTable table;
     table.titles = {"abc"};
-    EXPECT_EQ(GridBiffBytes(table), kBof + QByteArray("\x04\x02\x0B\x00\x00\x00\x00\x00\x00\x00\x03\x00" "abc", 15) + kEof);
+    EXPECT_EQ(GridBiffBytes(table), kBof +
+                                        QByteArray("\x04\x02\x0B\x00\x00\x00\x00\x00\x00\x00\x03\x00"
+                                                   "abc",
+                                                   15) +
+                                        kEof);
 }
 
 TEST(GridBiff, TitlesThenRowsRowByRowInGb18030) {
@@ -106,9 +110,8 @@ print(json.dumps([[sheet.cell(r, c).ctype, sheet.cell_value(r, c)] for r in rang
     QByteArray out;
     ASSERT_EQ(sheet_test::RunPython(script, {path}, &out), 0) << out.toStdString();
     // Every cell is a text cell (ctype 1), the empty one too.
-    const QByteArray expected =
-        R"([[1, "编号"], [1, "名称"], [1, "备注"], [1, "1"], [1, "苹果"], [1, "含\"引号\""], )"
-        R"([1, "007"], [1, ""], [1, "Ωmega 中文"], [1, "3.50"], [1, "x\ty"], [1, "a\r\nb"]])";
+    const QByteArray expected = R"([[1, "编号"], [1, "名称"], [1, "备注"], [1, "1"], [1, "苹果"], [1, "含\"引号\""], )"
+                                R"([1, "007"], [1, ""], [1, "Ωmega 中文"], [1, "3.50"], [1, "x\ty"], [1, "a\r\nb"]])";
     EXPECT_EQ(out.trimmed().toStdString(), expected.toStdString());
 }
 
@@ -155,9 +158,12 @@ TEST(GridExportFileName, ExtensionFollowsTheWay) {
         bool changed;
     };
     const Case cases[] = {
-        {2, "/tmp/a.xls", "/tmp/a.csv", true},   {2, "/tmp/a.CSV", "/tmp/a.CSV", false},
-        {2, "/tmp/a", "/tmp/a.csv", true},       {0, "/tmp/a.xlsx", "/tmp/a.xls", true},
-        {1, "/tmp/a.XLS", "/tmp/a.XLS", false},  {0, "/tmp/v1.2/a", "/tmp/v1.2/a.xls", true},
+        {2, "/tmp/a.xls", "/tmp/a.csv", true},
+        {2, "/tmp/a.CSV", "/tmp/a.CSV", false},
+        {2, "/tmp/a", "/tmp/a.csv", true},
+        {0, "/tmp/a.xlsx", "/tmp/a.xls", true},
+        {1, "/tmp/a.XLS", "/tmp/a.XLS", false},
+        {0, "/tmp/v1.2/a", "/tmp/v1.2/a.xls", true},
         {0, "C:\\data.d\\a.txt", "C:\\data.d\\a.xls", true},
     };
     for (const Case& c : cases) {

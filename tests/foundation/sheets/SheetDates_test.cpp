@@ -1,5 +1,5 @@
-#include "foundation/sheets/SheetCellText.h"
 #include "foundation/sheets/SheetDates.h"
+#include "foundation/sheets/SheetCellText.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -22,7 +22,9 @@ QString Write(const QString& name, const QByteArray& bytes) {
     return path;
 }
 
-QByteArray Row(int r, const QByteArray& cells) { return "<row r=\"" + QByteArray::number(r) + "\">" + cells + "</row>"; }
+QByteArray Row(int r, const QByteArray& cells) {
+    return "<row r=\"" + QByteArray::number(r) + "\">" + cells + "</row>";
+}
 QByteArray Inline(const QByteArray& ref, const QByteArray& text) {
     return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
 }
@@ -67,8 +69,9 @@ TEST(SheetBadInput, FilesThatAreNoWorkbooks) {
 TEST(SheetBadInput, BrokenXmlAndCutSheetsKeepTheRowsBefore) {
     const QByteArray header = Row(1, Inline("A1", "N"));
     const QByteArray cut = sheet_test::MakeZip(
-        {{"xl/workbook.xml", "<workbook xmlns:r=\"urn:r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets>"
-                             "</workbook>"},
+        {{"xl/workbook.xml",
+          "<workbook xmlns:r=\"urn:r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets>"
+          "</workbook>"},
          {"xl/_rels/workbook.xml.rels",
           "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" Target=\"s.xml\"/></Relationships>"},
          {"xl/s.xml", "<worksheet><sheetData>" + header + Row(2, Num("A2", "1")) + "<row r=\"3\"><c"}});
@@ -76,8 +79,8 @@ TEST(SheetBadInput, BrokenXmlAndCutSheetsKeepTheRowsBefore) {
     EXPECT_MESSAGE(r, "数据不完整");
     EXPECT_EQ(r.table.rows.size(), 1);
 
-    const SheetReadResult broken =
-        ReadXlsxSheetTable(sheet_test::MinimalXlsx(header + Row(2, Num("A2", "1")) + "<row r=\"3\"></wrong>"), "Sheet1");
+    const SheetReadResult broken = ReadXlsxSheetTable(
+        sheet_test::MinimalXlsx(header + Row(2, Num("A2", "1")) + "<row r=\"3\"></wrong>"), "Sheet1");
     EXPECT_MESSAGE(broken, "不是有效的XML");
     EXPECT_EQ(broken.table.rows.size(), 1);
 
@@ -110,8 +113,8 @@ TEST(SheetBadInput, ZipBombIsRefused) {
     limits.maxPartBytes = 1000;  // the shared strings are held whole: bounded by their own limit
     QByteArray items;
     for (int i = 0; i < 100; ++i) items += "<si><t>string " + QByteArray::number(i) + "</t></si>";
-    const SheetReadResult r =
-        ReadXlsxSheetTable(sheet_test::MinimalXlsx(Row(1, "<c r=\"A1\" t=\"s\"><v>0</v></c>"), items), "Sheet1", limits);
+    const SheetReadResult r = ReadXlsxSheetTable(
+        sheet_test::MinimalXlsx(Row(1, "<c r=\"A1\" t=\"s\"><v>0</v></c>"), items), "Sheet1", limits);
     EXPECT_MESSAGE(r, "sharedStrings.xml 解压后太大");
 }
 
@@ -146,8 +149,8 @@ TEST(SheetBadInput, FullHeightAndFullWidthSheetsStayBounded) {
 
     // Past the last column, or no position at all.
     for (const QByteArray& ref : {QByteArray("XFE2"), QByteArray("AAAA2"), QByteArray("12")}) {
-        const SheetReadResult r = ReadXlsxSheetTable(
-            sheet_test::MinimalXlsx(Row(1, Inline("A1", "N")) + Row(2, Num(ref, "1"))), "Sheet1");
+        const SheetReadResult r =
+            ReadXlsxSheetTable(sheet_test::MinimalXlsx(Row(1, Inline("A1", "N")) + Row(2, Num(ref, "1"))), "Sheet1");
         EXPECT_MESSAGE(r, "单元格位置无效");
     }
     EXPECT_MESSAGE(ReadXlsxSheetTable(sheet_test::MinimalXlsx("<row r=\"x\"/>"), "Sheet1"), "行号无效");
@@ -196,7 +199,10 @@ TEST(SheetBadInput, CsvThatIsNoTextOrInAnUnknownEncoding) {
     } cases[] = {
         {"latin1.csv", "caf\xE9,na\xEFve\r\n\xFF\xFE\x80\r\n", "无法识别文件的字符编码"},
         {"binary.csv", QByteArray("a,b\r\n\0\0\x01", 8), "不是文本文件"},
-        {"badbom.csv", "\xEF\xBB\xBF" "a,\xC3\r\n", "UTF-8"},
+        {"badbom.csv",
+         "\xEF\xBB\xBF"
+         "a,\xC3\r\n",
+         "UTF-8"},
     };
     for (const auto& c : cases) {
         const SheetReadResult r = ReadSheetTable(Write(c.name, c.bytes), QString());

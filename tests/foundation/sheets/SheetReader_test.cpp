@@ -1,9 +1,9 @@
 // Workbooks made by other programs (openpyxl at test time, xlwt for the kept .xls
 // fixture) and CSV files in the encodings people save them in.
+#include "foundation/sheets/SheetReader.h"
 #include "foundation/sheets/GridBiffWriter.h"
 #include "foundation/sheets/GridCsvWriter.h"
 #include "foundation/sheets/SheetCellText.h"
-#include "foundation/sheets/SheetReader.h"
 
 #include "SheetTestFiles.h"
 #include "support/TestSupport.h"
@@ -35,7 +35,9 @@ void ExpectTable(const SheetTable& table, const QStringList& fields, const QList
     for (qsizetype r = 0; r < rows.size(); ++r) EXPECT_EQ(Show(table.rows[r]), Show(rows[r])) << "row " << r;
 }
 
-QDateTime Stamp(int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC); }
+QDateTime Stamp(int y, int mo, int d, int h, int mi, int s) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+}
 
 // The first sheet of both fixtures: numbers, text with Chinese and quotes, dates, a date
 // and time, a time of day, empty cells and an empty row (left out).
@@ -84,9 +86,7 @@ protected:
         status_ = sheet_test::RunPython(kOpenpyxlScript, {path_}, &out);
         output_ = out;
     }
-    void SetUp() override {
-        ASSERT_EQ(status_, 0) << "python3-openpyxl is needed: " << output_.toStdString();
-    }
+    void SetUp() override { ASSERT_EQ(status_, 0) << "python3-openpyxl is needed: " << output_.toStdString(); }
     static QString path_;
     static int status_;
     static QByteArray output_;
@@ -128,8 +128,7 @@ TEST(XlsxParts, RichTextPhoneticsImplicitPositionsAnd1904Dates) {
     const QString path = QStringLiteral(KIVO_SOURCE_DIR) + "/fuzz/corpus/xlsx/stored_inline.xlsx";
     const SheetReadResult r = ReadSheetTable(path, "Sheet1");
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    ExpectTable(r.table, {"N", "M", "F"},
-                {{"rich", QDate(2013, 7, 7), QTime(6, 0)}, {true, QVariant(), "#N/A"}});
+    ExpectTable(r.table, {"N", "M", "F"}, {{"rich", QDate(2013, 7, 7), QTime(6, 0)}, {true, QVariant(), "#N/A"}});
 }
 
 TEST(XlsFixture, SheetsAndCells) {
@@ -176,8 +175,7 @@ TEST(CsvFiles, EncodingsAndSeparators) {
         {"utf8bom", "\xEF\xBB\xBF" + text.toUtf8()},
         {"utf8", text.toUtf8()},
         {"gbk", QByteArray("\xC3\xFB\xB3\xC6,\xCA\xFD\xC1\xBF\r\n\xC6\xBB\xB9\xFB,10\n\"a,b\",\"x\"\"y\"\r\n")},
-        {"utf16", QByteArray("\xFF\xFE", 2) +
-                      QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)},
+        {"utf16", QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)},
         {"semicolon", QString(text).replace(',', ';').replace("a;b", "a,b").toUtf8()},
     };
     for (const auto& f : files) {

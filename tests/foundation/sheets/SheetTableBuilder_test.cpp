@@ -23,8 +23,8 @@ QStringList FirstColumn(const SheetTable& table) {
 }  // namespace
 
 TEST(SheetTableBuilder, RepeatedHeaderNamesAreSkippedAndFieldsKeepTheirColumn) {
-    const SheetReadResult r = Build({{1, Cells({"A", " B ", "a", "C", QVariant(), "after gap"})},
-                                     {2, Cells({"a1", "b1", "dup", "c1", "x", "y"})}});
+    const SheetReadResult r = Build(
+        {{1, Cells({"A", " B ", "a", "C", QVariant(), "after gap"})}, {2, Cells({"a1", "b1", "dup", "c1", "x", "y"})}});
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.table.fieldNames, QStringList({"A", "B", "C"}));
     ASSERT_EQ(r.table.rows.size(), 1);
@@ -70,8 +70,8 @@ TEST(SheetTableBuilder, EmptyFirstRowGivesNoFieldsAndTheLastRowEndsReading) {
     EXPECT_TRUE(none.table.fieldNames.isEmpty());
     EXPECT_TRUE(none.table.rows.isEmpty());
 
-    const SheetReadResult last = Build({{1, Cells({"N"})}, {kSheetMaxRows, Cells({"last"})},
-                                        {kSheetMaxRows + 1, Cells({"beyond"})}});
+    const SheetReadResult last =
+        Build({{1, Cells({"N"})}, {kSheetMaxRows, Cells({"last"})}, {kSheetMaxRows + 1, Cells({"beyond"})}});
     // The jump to the last row is more than ten empty rows: reading had ended before.
     EXPECT_TRUE(last.table.rows.isEmpty());
     SheetTableBuilder builder;

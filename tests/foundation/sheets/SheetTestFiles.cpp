@@ -32,23 +32,23 @@ QByteArray MinimalXlsx(const QByteArray& sheetData, const QByteArray& sharedItem
     parts << qMakePair(QStringLiteral("[Content_Types].xml"), QByteArray("<?xml version=\"1.0\"?><Types/>"));
     parts << qMakePair(QStringLiteral("_rels/.rels"),
                        "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
-                       "2006/relationships\"><Relationship Id=\"rId1\" Type=\"" + rel +
-                           "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
-    QByteArray wbRels = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
-                        "2006/relationships\"><Relationship Id=\"rId1\" Type=\"" + rel +
-                        "/worksheet\" Target=\"worksheets/sheet1.xml\"/>";
+                       "2006/relationships\"><Relationship Id=\"rId1\" Type=\"" +
+                           rel + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+    QByteArray wbRels =
+        "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
+        "2006/relationships\"><Relationship Id=\"rId1\" Type=\"" +
+        rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>";
     if (!sharedItems.isNull())
         wbRels += "<Relationship Id=\"rId2\" Type=\"" + rel + "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
-    if (!styles.isNull())
-        wbRels += "<Relationship Id=\"rId3\" Type=\"" + rel + "/styles\" Target=\"styles.xml\"/>";
+    if (!styles.isNull()) wbRels += "<Relationship Id=\"rId3\" Type=\"" + rel + "/styles\" Target=\"styles.xml\"/>";
     wbRels += "</Relationships>";
     parts << qMakePair(QStringLiteral("xl/_rels/workbook.xml.rels"), wbRels);
     parts << qMakePair(QStringLiteral("xl/workbook.xml"),
                        "<?xml version=\"1.0\"?><workbook " + ns + " xmlns:r=\"" + rel +
                            "\"><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
-    parts << qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"),
-                       "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + sheetData +
-                           "</sheetData></worksheet>");
+    parts << qMakePair(
+        QStringLiteral("xl/worksheets/sheet1.xml"),
+        "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + sheetData + "</sheetData></worksheet>");
     if (!sharedItems.isNull())
         parts << qMakePair(QStringLiteral("xl/sharedStrings.xml"),
                            "<?xml version=\"1.0\"?><sst " + ns + ">" + sharedItems + "</sst>");
@@ -60,7 +60,7 @@ QByteArray MinimalXlsx(const QByteArray& sheetData, const QByteArray& sharedItem
 
 QString Python() {
     return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                              : QStringLiteral("python3");
+                                                             : QStringLiteral("python3");
 }
 
 int RunPython(const QString& script, const QStringList& args, QByteArray* out) {

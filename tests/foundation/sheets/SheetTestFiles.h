@@ -16,8 +16,8 @@ QByteArray MakeZip(const Parts& parts, int level = 6);
 
 // A one-sheet .xlsx named "Sheet1" around the given worksheet XML body (the content of
 // <sheetData>), with optional shared strings (<si> elements) and styles parts.
-QByteArray MinimalXlsx(const QByteArray& sheetData, const QByteArray& sharedItems = {},
-                       const QByteArray& styles = {}, int level = 6);
+QByteArray MinimalXlsx(const QByteArray& sheetData, const QByteArray& sharedItems = {}, const QByteArray& styles = {},
+                       int level = 6);
 
 // Debian's python3 (the modules of python3-xlrd / python3-openpyxl live there).
 QString Python();

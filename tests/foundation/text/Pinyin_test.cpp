@@ -10,8 +10,7 @@
 namespace {
 
 QString Syllable(int lead, int trail) {
-    return QString::fromLatin1(
-        kPinyinSyllables[kPinyinReadings[lead - kPinyinLeadFirst][trail - kPinyinTrailFirst]]);
+    return QString::fromLatin1(kPinyinSyllables[kPinyinReadings[lead - kPinyinLeadFirst][trail - kPinyinTrailFirst]]);
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ TEST(Pinyin, InitialsOfText) {
         {QString(), QString()},
         {QStringLiteral("条码标签"), QStringLiteral("TMBQ")},
         {QStringLiteral("啊文x9-"), QStringLiteral("AWX9")},
-        {QStringLiteral("！＃（）"), QString()},              // full-width, not letters
+        {QStringLiteral("！＃（）"), QString()},  // full-width, not letters
         // Greek: the first letter of the transliteration, capitals and small alike.
         {QStringLiteral("ΑβΘθΨω"), QStringLiteral("ABTTPO")},
         // Enclosed numbers give their first digit; "⒛" is 20, "⑩" 10, "Ⅻ" 12.
@@ -131,16 +130,23 @@ TEST(Pinyin, MalformedBytesGiveNothingAndGoOn) {
         QString plain;
         QString kept;
     } cases[] = {
-        {QByteArray("a\xD6"), QStringLiteral("A"), QStringLiteral("A?")},          // cut lead
-        {QByteArray("\x81" "1z"), QStringLiteral("1Z"), QStringLiteral("?1Z")},    // lead + digit
-        {QByteArray("\x81\x30\x81"), QStringLiteral("0"), QStringLiteral("?0?")},     // cut four-byte
-        {QByteArray("\xD6\x7F" "a"), QStringLiteral("A"), QStringLiteral("?\x7F" "A")},
-        {QByteArray("\x80\xFF\xD6\xFF" "b"), QStringLiteral("B"), QStringLiteral("????B")},
+        {QByteArray("a\xD6"), QStringLiteral("A"), QStringLiteral("A?")},  // cut lead
+        {QByteArray("\x81"
+                    "1z"),
+         QStringLiteral("1Z"), QStringLiteral("?1Z")},                             // lead + digit
+        {QByteArray("\x81\x30\x81"), QStringLiteral("0"), QStringLiteral("?0?")},  // cut four-byte
+        {QByteArray("\xD6\x7F"
+                    "a"),
+         QStringLiteral("A"),
+         QStringLiteral("?\x7F"
+                        "A")},
+        {QByteArray("\x80\xFF\xD6\xFF"
+                    "b"),
+         QStringLiteral("B"), QStringLiteral("????B")},
         {QByteArray("\xD6\xD0\x81\x30\x81\x30\xCE\xC4"), QStringLiteral("ZW"), QStringLiteral("Z?W")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PinyinOfAnsiText(c.bytes, 0, 30), c.plain) << c.bytes.toHex().constData();
-        EXPECT_EQ(PinyinOfAnsiText(c.bytes, PinyinKeepOthers, 30), c.kept)
-            << c.bytes.toHex().constData();
+        EXPECT_EQ(PinyinOfAnsiText(c.bytes, PinyinKeepOthers, 30), c.kept) << c.bytes.toHex().constData();
     }
 }

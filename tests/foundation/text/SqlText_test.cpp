@@ -17,5 +17,6 @@ TEST(SqlText, StrippedLiteralRemovesQuotesBracesSemicolonsAndCommentStarts) {
 
 TEST(SqlText, IdentifiersArePlainNamesOnly) {
     EXPECT_TRUE(IsSqlIdentifier("GEN_PP_APP_ID_10"));
-    for (const char* bad : {"", "GEN X", "GEN;", "GEN-1", "\"GEN\"", "GEN_中"}) EXPECT_FALSE(IsSqlIdentifier(bad)) << bad;
+    for (const char* bad : {"", "GEN X", "GEN;", "GEN-1", "\"GEN\"", "GEN_中"})
+        EXPECT_FALSE(IsSqlIdentifier(bad)) << bad;
 }

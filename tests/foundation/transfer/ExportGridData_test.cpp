@@ -3,13 +3,13 @@
 #include "../OrvoTestData.h"
 #include "../XlrdRows.h"
 
-#include "foundation/encoding/AnsiCodec.h"
-#include "foundation/transfer/ExportGridData.h"
-#include "foundation/messages/MessageBoxBackend.h"
-#include "foundation/grid/OrvoDbGrid.h"
-#include "foundation/dialogs/SelFrmUtils.h"
 #include "foundation/controls/XRadioGroup.h"
+#include "foundation/dialogs/SelFrmUtils.h"
+#include "foundation/encoding/AnsiCodec.h"
+#include "foundation/grid/OrvoDbGrid.h"
+#include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/sheets/GridBiffWriter.h"
+#include "foundation/transfer/ExportGridData.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -76,7 +76,8 @@ TEST_F(ExportFixture, VisibleColumnsInFieldOrderUnderTheGridsTitles) {
 
     // Columns in another order, one field shown twice and a column without a field: the
     // dataset's order, the last title, nothing for the stray column.
-    grid.SetColumns({{"QTY", "数量"}, {" name ", "品名"}, {"NOPE", "无"}, {"ID", "编号"}, {"NAME", "名称2"}, {"PIC", "图"}});
+    grid.SetColumns(
+        {{"QTY", "数量"}, {" name ", "品名"}, {"NOPE", "无"}, {"ID", "编号"}, {"NAME", "名称2"}, {"PIC", "图"}});
     GridExportTable table;
     ASSERT_TRUE(GridExportTableOf(grid, table));
     EXPECT_EQ(table.titles, QStringList({"编号", "名称2", "数量", "图"}));
@@ -94,8 +95,9 @@ TEST_F(ExportFixture, VisibleColumnsInFieldOrderUnderTheGridsTitles) {
 
     // A progress handler that says stop stops it.
     EXPECT_FALSE(GridExportTableOf(grid, table, [](qsizetype, qsizetype) { return false; }));
-    EXPECT_EQ(WriteGridExportFile(grid, gewBiff, folder + "/stopped.xls", [](qsizetype, qsizetype) { return false; }).Status,
-              TGridExportStatus::Cancelled);
+    EXPECT_EQ(
+        WriteGridExportFile(grid, gewBiff, folder + "/stopped.xls", [](qsizetype, qsizetype) { return false; }).Status,
+        TGridExportStatus::Cancelled);
     EXPECT_FALSE(QFile::exists(folder + "/stopped.xls"));
 
     // An empty dataset: BOF, the title row, EOF.
@@ -169,7 +171,8 @@ TEST_F(ExportFixture, CancelFailureAndReplacement) {
     boxes.Recorder().QueueAnswer(IDOK);  // the notice
     boxes.Recorder().QueueAnswer(IDNO);
     ExportGridData(&grid);
-    EXPECT_EQ(Messages(), QStringList({"提示|文件后缀会被替换成 .xls 或.xlsx", "提示|文件[" + kept + "]已存在，是否替换?"}));
+    EXPECT_EQ(Messages(),
+              QStringList({"提示|文件后缀会被替换成 .xls 或.xlsx", "提示|文件[" + kept + "]已存在，是否替换?"}));
     EXPECT_EQ(kivo_test::ReadFileBytes(kept), "old");
 
     // No grid, or a grid without open data: nothing at all.

@@ -2,10 +2,10 @@
 // fields, one text field per header column, the rows, and the error box of a failure.
 #include "../OrvoTestData.h"
 
-#include "foundation/transfer/ImportExcelSheet.h"
-#include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/sheets/SheetTestFiles.h"
+#include "foundation/transfer/ImportExcelSheet.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,8 @@ TEST(ImportExcelSheet, WorkbookMadeByOpenpyxlWithTheBoPrintField) {
 TEST(ImportExcelSheet, CsvFileNamesItsOwnSheet) {
     TScopedRecordingMessageBoxes boxes;
     const QString file = kivo_test::NewFolder("import-csv") + "/list.csv";
-    ASSERT_TRUE(kivo_test::WriteFileBytes(file, "Code\tName\r\n\"001\"\t\"螺丝 \"\"M3\"\"\"\t\r\n\"002\"\t\"垫片\"\t\r\n"));
+    ASSERT_TRUE(
+        kivo_test::WriteFileBytes(file, "Code\tName\r\n\"001\"\t\"螺丝 \"\"M3\"\"\"\t\r\n\"002\"\t\"垫片\"\t\r\n"));
     TOrvoDataSet ds;
     ImportExcelSheet(file, "Sheet1$", ds);
     EXPECT_TRUE(Messages(boxes).empty());

@@ -20,8 +20,7 @@ namespace kivo_test {
 
 namespace {
 
-const QStringList kSbinFolders{QStringLiteral("/usr/sbin"), QStringLiteral("/usr/local/sbin"),
-                               QStringLiteral("/sbin")};
+const QStringList kSbinFolders{QStringLiteral("/usr/sbin"), QStringLiteral("/usr/local/sbin"), QStringLiteral("/sbin")};
 
 QString Tool(const QString& name) {
     QString path = QStandardPaths::findExecutable(name);
@@ -40,8 +39,8 @@ QString SystemServerBin() {
 }
 
 // rwxr-xr-x
-constexpr QFile::Permissions kOpenToRead = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+constexpr QFile::Permissions kOpenToRead = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
 bool WriteText(const QString& path, const QString& text,
                QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
@@ -200,8 +199,7 @@ bool CupsFixture::start(QString* error) {
     return lpadmin({QStringLiteral("-p"), QString::fromLatin1(kPdfQueue), QStringLiteral("-E"), QStringLiteral("-v"),
                     QStringLiteral("kivofile:") + outputDir(QString::fromLatin1(kPdfQueue)), QStringLiteral("-P"), ppd},
                    error) &&
-           addRawQueue(QString::fromLatin1(kRawQueue), error) &&
-           setDefault(QString::fromLatin1(kPdfQueue), error);
+           addRawQueue(QString::fromLatin1(kRawQueue), error) && setDefault(QString::fromLatin1(kPdfQueue), error);
 }
 
 CupsFixture::~CupsFixture() {
@@ -250,8 +248,8 @@ bool CupsFixture::run(const QString& tool, const QStringList& args, QString* err
     const bool done = process.waitForFinished(20000);
     if (done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return true;
     if (error) {
-        *error = QStringLiteral("%1 %2 failed: %3")
-                     .arg(tool, args.join(' '), QString::fromLocal8Bit(process.readAll()));
+        *error =
+            QStringLiteral("%1 %2 failed: %3").arg(tool, args.join(' '), QString::fromLocal8Bit(process.readAll()));
     }
     return false;
 }

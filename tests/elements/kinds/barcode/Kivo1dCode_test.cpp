@@ -161,16 +161,32 @@ TEST_F(BarcodeFixture, NewElementHasItsDefaultsAndFaces) {
 }
 
 TEST_F(BarcodeFixture, PropertyTablesListBaseClassesFirst) {
-    EXPECT_EQ(PropertyNames(TPBarCodeDesigned::StaticClassType()),
-              QStringList({"Top", "Left", "Height", "Width", "ImageData", "ControlName", "ControlId",
-                           "FontExtStyle", "BarCodeText", "DateLinkId", "BarCode1DType", "BarCode1DCheckSum",
-                           "BarCodeTextType", "BarCodeSubTextType", "BarCodeSubTextMax", "BarCodeSubTextMin",
-                           "BoBaseRotate", "StarStr", "EndStr", "DbStoreFlag", "BoPrintEmpty"}));
+    EXPECT_EQ(PropertyNames(TPBarCodeDesigned::StaticClassType()), QStringList({"Top",
+                                                                                "Left",
+                                                                                "Height",
+                                                                                "Width",
+                                                                                "ImageData",
+                                                                                "ControlName",
+                                                                                "ControlId",
+                                                                                "FontExtStyle",
+                                                                                "BarCodeText",
+                                                                                "DateLinkId",
+                                                                                "BarCode1DType",
+                                                                                "BarCode1DCheckSum",
+                                                                                "BarCodeTextType",
+                                                                                "BarCodeSubTextType",
+                                                                                "BarCodeSubTextMax",
+                                                                                "BarCodeSubTextMin",
+                                                                                "BoBaseRotate",
+                                                                                "StarStr",
+                                                                                "EndStr",
+                                                                                "DbStoreFlag",
+                                                                                "BoPrintEmpty"}));
     EXPECT_EQ(PropertyNames(TKivo1dCode::StaticClassType()),
               QStringList({"Hint", "ShowHint",
                            // the engine's
-                           "Text", "Modul", "Ratio", "CodeType", "Checksum", "CheckSumMethod", "Angle",
-                           "DataWidth", "DataHeight", "Color", "ColorBar", "StarStr", "EndStr", "BoPrintEmpty",
+                           "Text", "Modul", "Ratio", "CodeType", "Checksum", "CheckSumMethod", "Angle", "DataWidth",
+                           "DataHeight", "Color", "ColorBar", "StarStr", "EndStr", "BoPrintEmpty",
                            // the element's
                            "TextStyle", "ID", "BarCodeTextType", "BarCodeSubTextType", "BarCodeSubTextMax",
                            "BarCodeSubTextMin", "BoBaseRotate", "PaperIndex"}));
@@ -318,7 +334,7 @@ TEST_F(BarcodeFixture, FontFacesAskBeforeChangesThatHurtReading) {
 }
 
 TEST_F(BarcodeFixture, RotationByQuarterTurnsOnly) {
-    const std::pair<int, double> cases[] = {{900, 90}, {2700, 270}, {4500, 270}, {1799, 90},
+    const std::pair<int, double> cases[] = {{900, 90},   {2700, 270}, {4500, 270}, {1799, 90},
                                             {1800, 180}, {-900, 180}, {0, 0}};
     for (const auto& [tenths, angle] : cases) {
         design->SetFontExtStyle(tenths);
@@ -424,7 +440,10 @@ TEST_F(BarcodeFixture, PrintItemBytes) {
     design->SetFontSize(12);
     design->SetEndStr(QStringLiteral("码"));
     design->SetBarCodeText(QStringLiteral("条A"));
-    ItemBytes want2(QByteArray("\xcc\xf5" "A" "\xc2\xeb"));
+    ItemBytes want2(
+        QByteArray("\xcc\xf5"
+                   "A"
+                   "\xc2\xeb"));
     want2.I32(0, 213);
     want2.I32(4, 5);
     want2.I16(8, 1);
@@ -567,9 +586,8 @@ TEST_F(BarcodeFixture, PaintedElementDecodesAtEveryQuarterTurn) {
             ASSERT_TRUE(img.save(file));
 
             const auto r = barcode_test::RunProcess(
-                QStringLiteral("zbarimg"),
-                {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
-                 QStringLiteral("-S%1.enable").arg(QString::fromLatin1(c.symbology)), file});
+                QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
+                                            QStringLiteral("-S%1.enable").arg(QString::fromLatin1(c.symbology)), file});
             EXPECT_EQ(r.ExitCode, 0) << c.text << " at " << tenths << ": " << r.Err.toStdString();
             EXPECT_EQ(QString::fromUtf8(r.Out).trimmed(), QString::fromLatin1(c.expected))
                 << c.text << " at " << tenths;
