@@ -66,7 +66,7 @@ struct TOrvoSortKey {
 class TCustomOrvoMemoryData;
 using TDataSetNotifyEvent = std::function<void(TCustomOrvoMemoryData& dataSet)>;
 
-class TCustomOrvoMemoryData : public QObject, public IRowSource {
+class TCustomOrvoMemoryData : public QObject, public IRowSource, public IOrvoFieldValues {
     Q_OBJECT
 
 public:
@@ -269,15 +269,14 @@ protected:
     virtual void DoAfterOpen();
 
 private:
-    friend class TOrvoField;
     struct FilterProgram;
 
     // Current slot for field access: the record under filter evaluation, else the
     // cursor's record; -1 when none.
     int CurrentSlot() const;
     bool InEditState() const { return state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert; }
-    QVariant CurrentValue(int field) const;
-    void SetCurrentValue(int field, const QVariant& value);
+    QVariant CurrentValue(int field) const override;
+    void SetCurrentValue(int field, const QVariant& value) override;
     void RequireActive() const;
     void RequireClosed() const;
 

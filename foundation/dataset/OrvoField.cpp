@@ -1,24 +1,23 @@
 #include "foundation/dataset/OrvoField.h"
 
 #include "foundation/dataset/OrvoDataError.h"
-#include "foundation/dataset/OrvoDataSet.h"
 #include "foundation/dataset/OrvoFieldValue.h"
 
 #include <cmath>
 #include <limits>
 
-TOrvoField::TOrvoField(TCustomOrvoMemoryData& dataSet, int index, const TOrvoFieldDef& def)
-    : dataSet_(&dataSet), index_(index), def_(def) {}
+TOrvoField::TOrvoField(IOrvoFieldValues& values, int index, const TOrvoFieldDef& def)
+    : values_(&values), index_(index), def_(def) {}
 
 QString TOrvoField::DisplayLabel() const { return displayLabel_.isEmpty() ? def_.Name : displayLabel_; }
 
-bool TOrvoField::IsNull() const { return dataSet_->CurrentValue(index_).isNull(); }
+bool TOrvoField::IsNull() const { return values_->CurrentValue(index_).isNull(); }
 
-QVariant TOrvoField::Value() const { return dataSet_->CurrentValue(index_); }
+QVariant TOrvoField::Value() const { return values_->CurrentValue(index_); }
 
-void TOrvoField::SetValue(const QVariant& value) { dataSet_->SetCurrentValue(index_, value); }
+void TOrvoField::SetValue(const QVariant& value) { values_->SetCurrentValue(index_, value); }
 
-void TOrvoField::Clear() { dataSet_->SetCurrentValue(index_, QVariant()); }
+void TOrvoField::Clear() { values_->SetCurrentValue(index_, QVariant()); }
 
 QString TOrvoField::AsString() const { return FieldValueText(def_.DataType, Value()); }
 

@@ -9,7 +9,16 @@
 #include <QString>
 #include <QVariant>
 
-class TCustomOrvoMemoryData;
+// What a field needs of its dataset: the value of one column in the current record (the
+// edit buffer while the dataset edits or inserts). The dataset implements it.
+class IOrvoFieldValues {
+public:
+    virtual QVariant CurrentValue(int field) const = 0;
+    virtual void SetCurrentValue(int field, const QVariant& value) = 0;
+
+protected:
+    ~IOrvoFieldValues() = default;
+};
 
 struct TOrvoFieldDef {
     QString Name;
@@ -25,11 +34,10 @@ using TOrvoFieldDefs = QList<TOrvoFieldDef>;
 
 class TOrvoField {
 public:
-    TOrvoField(TCustomOrvoMemoryData& dataSet, int index, const TOrvoFieldDef& def);
+    TOrvoField(IOrvoFieldValues& values, int index, const TOrvoFieldDef& def);
     TOrvoField(const TOrvoField&) = delete;
     TOrvoField& operator=(const TOrvoField&) = delete;
 
-    TCustomOrvoMemoryData& DataSet() const { return *dataSet_; }
     const TOrvoFieldDef& Def() const { return def_; }
     const QString& FieldName() const { return def_.Name; }
     TFieldType DataType() const { return def_.DataType; }
@@ -70,7 +78,7 @@ public:
     void SetAsBytes(const QByteArray& value);
 
 private:
-    TCustomOrvoMemoryData* dataSet_;
+    IOrvoFieldValues* values_;
     int index_;
     TOrvoFieldDef def_;
     QString displayLabel_;

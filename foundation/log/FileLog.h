@@ -2,13 +2,12 @@
 // Daily text logs below the program folder: log/yyyy/mm/yyyy_mm_dd_<kind>.log, GB18030
 // with CR LF. Producers on any thread queue a line and return; one writer thread
 // appends the queued lines to the files.
+#include "foundation/log/LogKind.h"
+
 #include <QString>
 
 #include <exception>
 #include <functional>
-
-// The ten kinds of log, in the order in which the writer thread writes them.
-enum class LogKind { Msg, Sql, Event, TcpIp, Mem, NetIo, EnCode, Error, Buf, BufLog };
 
 // A general line "[date time] [ThreadId:n]text". Starts the writer thread on first use.
 void WriteLog(const QString& text);

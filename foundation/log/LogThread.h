@@ -2,7 +2,7 @@
 // The log writer behind the front ends of FileLog.h. Any thread queues a line into one of
 // ten per-kind lists and returns; one std::thread appends the queued lines to
 // <dir>/yyyy/MM/yyyy_MM_dd<ending>, GB18030 with CR LF, taking the date when it writes.
-#include "foundation/log/FileLog.h"
+#include "foundation/log/LogKind.h"
 
 #include <QByteArray>
 #include <QDate>
