@@ -1,6 +1,5 @@
 #include "printing/PrintUnits.h"
 
-#include <QImage>
 #include <QPaintDevice>
 
 #include <cmath>
@@ -27,17 +26,6 @@ double Ratio(int a, int b) {
 }
 
 }  // namespace
-
-const QPaintDevice& DesignReferenceDevice() {
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        // 96 dpi as dots per metre; the device reports it back rounded to 96.
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        return image;
-    }();
-    return device;
-}
 
 int CmToPixelsX(const QPaintDevice* dc, double cm) { return CmToDeviceUnits(dc, AxisHorizontal, cm); }
 

@@ -4,13 +4,10 @@
 // its logical dots per inch are the resolution of each axis. Rounding is to the
 // nearest integer with halves to the even neighbour; millimetres enter and leave
 // divided or multiplied by 10 at the caller.
+// DesignDpi and DesignReferenceDevice come with the text measuring of the elements.
+#include "elements/text/TextMeasure.h"
+
 class QPaintDevice;
-
-// Stored geometry is in pixels of a 96-dpi screen, whatever the screen this runs on.
-inline constexpr int DesignDpi = 96;
-
-// A paint device of DesignDpi on both axes: the canvas a page was designed against.
-const QPaintDevice& DesignReferenceDevice();
 
 // Axis arguments.
 inline constexpr int AxisVertical = 0;
