@@ -1,5 +1,6 @@
 #include "elements/printitems/PrintItem.h"
 
+#include "foundation/encoding/AnsiCodec.h"
 #include "foundation/settings/CommonState.h"
 
 #include <cmath>
@@ -130,7 +131,7 @@ void InitPrintItemHeader(TPrintItem* item, const QFont& font, TColor& fontColor)
 }
 
 void SetPrintItemText(TPrintItem& item, const QString& text) {
-    const qsizetype bytes = TextByteLength(text);
+    const qsizetype bytes = StringByteLength(text);
     item.ResizePayload(bytes);
     item.SetTextLength(static_cast<std::int32_t>(text.size()));
     if (bytes > 0) {

@@ -122,6 +122,8 @@ bool CellReal(const TOrvoColumn& col, size_t slot, double& out) {
     case TFieldStorage::Boolean: out = static_cast<double>(col.RawInteger(slot)); return true;
     case TFieldStorage::Currency: out = static_cast<double>(col.RawInteger(slot)) / 10000.0; return true;
     case TFieldStorage::Real: out = col.RawReal(slot); return true;
+    // A date-time read as a number is its Delphi day number with the time as fraction.
+    case TFieldStorage::DateTime: out = col.IsNull(slot) ? 0 : MsecsToDelphiDate(col.RawInteger(slot)); return true;
     default:
         if (col.IsNull(slot)) {
             out = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -13,10 +14,34 @@ int Sign(const T& x, const T& y) {
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
+// The key a text or variant cell sorts by, appended to out. A text cell's key is its
+// case-folded pinyin initials, a NUL, then its case-folded text, so that code-unit
+// order of keys sorts by initials first, then by the text, both case-blind. A variant
+// cell's key is its text as it stands.
+void AppendTextSortKey(const TOrvoColumn& col, size_t slot, std::vector<char16_t>& out) {
+    const auto append = [&out](const QString& text) {
+        const auto* p = reinterpret_cast<const char16_t*>(text.utf16());
+        out.insert(out.end(), p, p + text.size());
+    };
+    if (col.Storage() == TFieldStorage::Text) {
+        append(col.Initials(slot).toCaseFolded());
+        out.push_back(u'\0');
+        append(col.RawText(slot).toCaseFolded());
+    } else {
+        append(col.Text(slot));
+    }
+}
+
+// The one order of text sort keys: -1, 0 or 1.
+int CompareTextSortKeys(std::u16string_view x, std::u16string_view y) {
+    const int c = x.compare(y);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
 // The sort keys of one field over the table, taken out of the column once so that the
-// comparisons touch flat arrays. A text key is its case-folded pinyin initials, a NUL,
-// then its case-folded text, kept in one buffer; its first four code units packed into
-// an integer decide most comparisons without touching the buffer.
+// comparisons touch flat arrays. The text keys (AppendTextSortKey) are kept in one
+// buffer; their first four code units packed into an integer decide most comparisons
+// without touching the buffer.
 class SortKeyColumn {
 public:
     SortKeyColumn(const TOrvoColumn& col, const std::vector<int32_t>& order, bool descending)
@@ -33,13 +58,7 @@ public:
             for (size_t i = 0; i < n; ++i) {
                 const auto slot = static_cast<size_t>(order[i]);
                 start_[i] = pool_.size();
-                if (storage_ == TFieldStorage::Text) {
-                    Append(col.Initials(slot).toCaseFolded());
-                    pool_.push_back(u'\0');
-                    Append(col.RawText(slot).toCaseFolded());
-                } else {
-                    Append(col.Text(slot));
-                }
+                AppendTextSortKey(col, slot, pool_);
                 length_[i] = pool_.size() - start_[i];
                 quint64 p = 0;
                 for (size_t k = 0; k < 4; ++k) p = (p << 16) | (k < length_[i] ? pool_[start_[i] + k] : 0);
@@ -69,10 +88,7 @@ public:
         case TFieldStorage::Text:
         case TFieldStorage::Other: {
             if (prefix_[a] != prefix_[b]) return prefix_[a] < prefix_[b] ? -1 : 1;
-            const std::u16string_view x(pool_.data() + start_[a], length_[a]);
-            const std::u16string_view y(pool_.data() + start_[b], length_[b]);
-            const int c = x.compare(y);
-            return c < 0 ? -1 : (c > 0 ? 1 : 0);
+            return CompareTextSortKeys({pool_.data() + start_[a], length_[a]}, {pool_.data() + start_[b], length_[b]});
         }
         case TFieldStorage::Real: return Sign(reals_[a], reals_[b]);
         case TFieldStorage::Bytes: return Sign(bytes_[a], bytes_[b]);
@@ -81,11 +97,6 @@ public:
     }
 
 private:
-    void Append(const QString& text) {
-        const auto* p = reinterpret_cast<const char16_t*>(text.utf16());
-        pool_.insert(pool_.end(), p, p + text.size());
-    }
-
     TFieldStorage storage_;
     bool descending_;
     std::vector<uint8_t> nulls_;
@@ -113,18 +124,15 @@ int TCustomOrvoMemoryData::CompareFields(int fieldIndex, int rowA, int rowB) con
     const auto b = static_cast<size_t>(std::max(slotB, 0));
     if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
     switch (col.Storage()) {
-    case TFieldStorage::Text: {
-        const int c = col.Initials(a).compare(col.Initials(b), Qt::CaseInsensitive);
-        if (c != 0) return c < 0 ? -1 : 1;
-        const int t = col.RawText(a).compare(col.RawText(b), Qt::CaseInsensitive);
-        return t < 0 ? -1 : (t > 0 ? 1 : 0);
+    case TFieldStorage::Text:
+    case TFieldStorage::Other: {
+        std::vector<char16_t> x, y;
+        AppendTextSortKey(col, a, x);
+        AppendTextSortKey(col, b, y);
+        return CompareTextSortKeys({x.data(), x.size()}, {y.data(), y.size()});
     }
     case TFieldStorage::Real: return Sign(col.RawReal(a), col.RawReal(b));
     case TFieldStorage::Bytes: return Sign(col.Get(a).toByteArray(), col.Get(b).toByteArray());
-    case TFieldStorage::Other: {
-        const int t = col.Text(a).compare(col.Text(b));
-        return t < 0 ? -1 : (t > 0 ? 1 : 0);
-    }
     default: return Sign(col.RawInteger(a), col.RawInteger(b));
     }
 }

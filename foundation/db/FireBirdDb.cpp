@@ -47,11 +47,16 @@ QString MessageOf(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-void RollbackQuietly(TFireBirdQuery* query) {
-    if (!query || !query->Transaction()) return;
+// After a failed statement that was to commit. The engine has already undone that
+// statement, so what stands is the caller's earlier work (possibly another command's):
+// it is committed as asked, not thrown away. A failing commit is added to the message.
+void CommitAfterFailure(TFireBirdQuery* query, QString& message) {
+    if (!query->Transaction()) return;
     try {
-        query->Transaction()->Rollback();
-    } catch (const std::exception&) {}
+        query->Transaction()->Commit();
+    } catch (const std::exception& e) {
+        message += QStringLiteral("\r\n") + MessageOf(e);
+    }
 }
 
 // Checks the file before the engine sees it; creates it when it is missing.
@@ -175,8 +180,9 @@ bool ExecSqlText(TFireBirdQuery* query, const QString& sql, bool commit, const Q
         if (commit && query->Transaction()) query->Transaction()->Commit();
         return true;
     } catch (const std::exception& e) {
-        if (commit) RollbackQuietly(query);
-        DbLastError += QStringLiteral("\r\n") + MessageOf(e);
+        QString message = MessageOf(e);
+        if (commit) CommitAfterFailure(query, message);
+        DbLastError += QStringLiteral("\r\n") + message;
         return false;
     }
 }
@@ -244,8 +250,9 @@ bool ExecSqlWithBlob(TFireBirdQuery* query, const QString& sql, const QString& b
         if (commit && query->Transaction()) query->Transaction()->Commit();
         return true;
     } catch (const std::exception& e) {
-        if (commit) RollbackQuietly(query);
-        DbLastError += QStringLiteral("\r\n") + MessageOf(e);
+        QString message = MessageOf(e);
+        if (commit) CommitAfterFailure(query, message);
+        DbLastError += QStringLiteral("\r\n") + message;
         return false;
     }
 }

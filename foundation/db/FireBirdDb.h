@@ -9,9 +9,11 @@
 // work runs on the main thread.
 //
 // The transaction stays open across statements and starts again by itself after a
-// commit. A helper asked to commit commits after its statement; when the statement
-// fails it rolls back instead, so that the failed command leaves nothing half done
-// and nothing pending is committed along with a failure.
+// commit. A helper asked to commit commits after its statement, and also when the
+// statement fails: the engine undoes a failed statement by itself, and rolling back
+// would throw away earlier uncommitted work of other commands in the one transaction.
+// A command of several statements that must stand or fall together runs them without
+// commit and rolls the transaction back itself when one fails.
 #include "foundation/db/FireBirdConnect.h"
 #include "foundation/db/FireBirdDatabaseInfo.h"
 #include "foundation/db/FireBirdError.h"
@@ -73,9 +75,9 @@ void FreeFireBirdQuery(std::unique_ptr<TFireBirdQuery>& query);
 bool OpenSqlText(TFireBirdQuery* query, const QString& sql, const QVariantList& params = {});
 
 // Closes the query, sets the text and parameters and runs the statement; with commit
-// the transaction is committed afterwards (rolled back when the statement or the
-// commit fails). On failure appends CR LF and the message to DbLastError and answers
-// false.
+// the transaction is committed afterwards, also when the statement failed (a failed
+// commit is rolled back). On failure appends CR LF and the message to DbLastError and
+// answers false.
 bool ExecSqlText(TFireBirdQuery* query, const QString& sql, bool commit, const QVariantList& params = {});
 
 // Runs the statement with commit, then reopens the query on the select and returns
@@ -94,9 +96,9 @@ bool RunSqlCommitted(const QString& sql, const QVariantList& params = {});
 bool ReopenAndLocate(TFireBirdQuery* query, const QString& fieldName, qint64 key);
 
 // Runs a statement whose parameter paramName (":Blob") receives the text as a text
-// blob, with further named parameters; with commit the transaction is committed.
-// A failed statement or a failed commit is appended to DbLastError, rolled back and
-// answered with false.
+// blob, with further named parameters; with commit the transaction is committed, as
+// ExecSqlText does. A failed statement or a failed commit is appended to DbLastError
+// and answered with false.
 bool ExecSqlWithBlob(TFireBirdQuery* query, const QString& sql, const QString& blobText, bool commit,
                      const QString& paramName, const QVariantMap& otherParams = {});
 

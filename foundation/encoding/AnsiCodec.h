@@ -18,3 +18,7 @@ QByteArray AnsiEncodeCut(const QString& text, qsizetype maxBytes);
 
 // The longest prefix of text whose GB18030 form has at most maxBytes bytes.
 QString AnsiCut(const QString& text, qsizetype maxBytes);
+
+// The byte size of a text in memory, not its ANSI form: two bytes per UTF-16 unit, 0
+// for the empty text (the payload size of a text print item, for one).
+inline qsizetype StringByteLength(const QString& text) { return text.size() * 2; }

@@ -4,11 +4,12 @@
 #include "foundation/controls/XDateTimePicker.h"
 #include "foundation/controls/XStandard.h"
 #include "foundation/dataset/OrvoDataSet.h"
+#include "foundation/dataset/OrvoFieldValue.h"
 #include "foundation/dataset/OrvoFilter.h"
 
 #include <QLocale>
 
-#include <limits>
+#include <cmath>
 
 namespace {
 
@@ -27,9 +28,9 @@ TXComboBox* DropDownList(QWidget* parent, const QString& name, const QRect& geom
     return box;
 }
 
-bool ParseWhole(const QString& text, qint64& value) {
+bool ParseInteger(const QString& text, qint32& value) {
     bool ok = false;
-    value = text.trimmed().toLongLong(&ok);
+    value = text.trimmed().toInt(&ok);
     return ok;
 }
 
@@ -176,32 +177,42 @@ bool TDbSearchFrm::BuildFilter() {
         if (row.field->currentIndex() < 0) continue;
         const QString caption = row.field->currentText();
         const QString name = FieldNameOf(caption);
-        const auto type = static_cast<TFieldType>(FieldTypeOf(caption));
         const QString op = FilterOperatorText(*row.op);
+        const bool firstRow = r == 0;
         const bool orFlag = (r == 1 && VL1->currentText() == kOr) || (r == 2 && VL2->currentText() == kOr);
-        if (type == ftUnknown) continue;
-        switch (FieldStorageOf(type)) {
-        case TFieldStorage::Text: AddFilterString(*ds, name, row.value->text(), orFlag, op); break;
-        case TFieldStorage::Integer:
-        case TFieldStorage::Boolean: {
-            qint64 v = 0;
-            if (!ParseWhole(row.value->text(), v)) return fail();
-            // Whole numbers beyond 32 bits (BIGINT keys) compare as numbers.
-            if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max())
-                AddFilterInteger(*ds, name, static_cast<qint32>(v), orFlag, op);
-            else
-                AddFilterFloat(*ds, name, static_cast<double>(v), orFlag, op);
+        switch (FieldTypeOf(caption)) {
+        case ftString: AddFilterString(*ds, name, row.value->text(), orFlag, op); break;
+        case ftWideString:
+            if (firstRow) AddFilterString(*ds, name, row.value->text(), orFlag, op);
+            break;
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftBoolean: {
+            qint32 v = 0;
+            if (!ParseInteger(row.value->text(), v)) return fail();
+            AddFilterInteger(*ds, name, v, orFlag, op);
             break;
         }
-        case TFieldStorage::Real:
-        case TFieldStorage::Currency: {
+        case ftFloat:
+        case ftCurrency: {
             double v = 0;
             if (!ParseNumber(row.value->text(), v)) return fail();
             AddFilterFloat(*ds, name, v, orFlag, op);
             break;
         }
-        case TFieldStorage::DateTime:
-            AddFilterDateTime(*ds, name, QDateTime(row.date->date(), QTime(0, 0), Qt::UTC), orFlag, op);
+        case ftDate:
+        case ftTime:
+        case ftDateTime:
+            if (firstRow) {
+                AddFilterDateTime(*ds, name, QDateTime(row.date->date(), QTime(0, 0), Qt::UTC), orFlag, op);
+            } else {
+                // The later rows compare the field's date-time number with the day
+                // number, so "=" there matches midnight only.
+                const QDateTime at = row.date->dateTime();
+                AddFilterFloat(*ds, name, std::trunc(MsecsToDelphiDate(DateTimeToMsecs(at.date(), at.time()))), orFlag,
+                               op);
+            }
             break;
         default: break;
         }

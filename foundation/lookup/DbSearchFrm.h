@@ -53,12 +53,17 @@ public:
     // "<=" (text conditions always test containment); "" with nothing chosen.
     static QString FilterOperatorText(const TXComboBox& box);
 
-    // Replaces the dataset's conditions by those of the rows that have a field. Text
-    // fields of every kind match by containment (or pinyin initials); integer and
-    // Boolean fields compare with the edit's whole number, float and currency fields
-    // with its number ("." or "," as decimal point); date, time and date-time fields
-    // with the picker's day, so that "=" takes the whole day. A value that is not a
-    // number clears every condition and answers false; so does a missing dataset.
+    // Replaces the dataset's conditions by those of the rows that have a field, by the
+    // field's type:
+    //   ftString: containment (or pinyin initials) of the edit's text, in every row;
+    //   ftWideString: the same, in row 1 only (rows 2 and 3 add nothing);
+    //   ftSmallint, ftInteger, ftWord, ftBoolean: the edit's 32-bit integer;
+    //   ftFloat, ftCurrency: the edit's number ("." or "," as decimal point);
+    //   ftDate, ftTime, ftDateTime: in row 1 the picker's day (so "=" takes the whole
+    //     day); in rows 2 and 3 the picker's day number as a float;
+    //   any other type (ftLargeint, ftBCD, memos...): nothing.
+    // A value that does not convert clears every condition and answers false; so does a
+    // missing dataset.
     bool BuildFilter();
     // The caller's part after an applied dialog: filter off, conditions cleared,
     // BuildFilter, filter on when it succeeded (conditions cleared again when not).

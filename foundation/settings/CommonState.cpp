@@ -111,9 +111,6 @@ QString DecodeStoredText(const QString& text) { return text; }
 
 // ---- Text, byte and file helpers ------------------------------------------------------
 
-qsizetype StringByteLength(const QString& s) { return s.size() * 2; }
-qsizetype TextByteLength(const QString& text) { return text.size() * 2; }
-
 QString UnicodeBytesToString(const void* buffer, qsizetype count) {
     if (!buffer || count <= 0) return {};
     const auto* bytes = static_cast<const unsigned char*>(buffer);

@@ -84,10 +84,6 @@ bool IsServerWindows();
 QString EncodeStoredText(const QString& text, int reserved1 = 0, int reserved2 = 0);
 QString DecodeStoredText(const QString& text);
 
-// The byte size of a text in memory: two bytes per UTF-16 unit; 0 for the empty text.
-qsizetype StringByteLength(const QString& s);
-qsizetype TextByteLength(const QString& text);
-
 // count bytes of UTF-16LE read as a text that ends at the first zero character; an odd
 // last byte is read with a zero high byte. Empty for a null buffer or count <= 0.
 QString UnicodeBytesToString(const void* buffer, qsizetype count);

@@ -77,6 +77,9 @@ TEST(OrvoFilterConditions, NumberAndDateComparisons) {
         {"date <>", [day3](auto& d) { AddFilterDateTime(d, "DT", day3, false, "<>"); }, {"1", "4"}},
         {"date > by days", [day3](auto& d) { AddFilterDateTime(d, "DT", day3.addSecs(60), false, ">"); }, {"4"}},
         {"date <= by days", [day3](auto& d) { AddFilterDateTime(d, "DT", day3, false, "<="); }, {"1", "2", "3"}},
+        // A float on a date field compares the day number with its time fraction (42250 is 2015-09-03).
+        {"float = on a date field", [](auto& d) { AddFilterFloat(d, "DT", 42250.0, false, "="); }, {"2"}},
+        {"float >= on a date field", [](auto& d) { AddFilterFloat(d, "DT", 42250.5, false, ">="); }, {"3", "4"}},
     };
     for (const Case& c : cases) {
         auto ds = Goods();

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <QDateTime>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,21 +98,56 @@ TEST_F(FireBirdDbTest, FailuresCollectTheirMessagesAndLeaveTheQueryUsable) {
     EXPECT_EQ(q_->FieldByName("one").AsInteger(), 1);
 }
 
-TEST_F(FireBirdDbTest, FailedCommandIsRolledBackWholeAndCommitsNothingPending) {
+TEST_F(FireBirdDbTest, FailedStatementUndoesOnlyItselfAndCommitsEarlierWork) {
     const QString insert =
         "insert into PP_DictDir (ID, TITLE, INNERID, DIRTYPE) values (Gen_Id(GEN_PP_DICTDIR_ID, 1), ?, ?, 82)";
-    // A command of two statements whose second fails with commit: the first is undone too.
-    ASSERT_TRUE(ExecSqlText(q_.get(), insert, false, {"first", "A"}));
-    EXPECT_FALSE(ExecSqlText(q_.get(), "insert into PP_DictDir (ID, TITLE) values ('not a number', 'x')", true));
-    EXPECT_EQ(Count("PP_DictDir"), 0);
-    EXPECT_TRUE(ExecSqlText(q_.get(), "delete from PP_DictDir where 1 = 0", true));
-    EXPECT_EQ(Count("PP_DictDir"), 0);
+    // Each failing statement writes its first row, then breaks the primary key with its
+    // second, so that the engine has something of the statement itself to undo.
+    const QString twoRows = "(select 900 as I from rdb$database union all select 900 from rdb$database) r";
+    struct Case {
+        const char* helper;
+        std::function<bool(TFireBirdQuery*)> fail;
+        QString table;
+    };
+    const Case cases[] = {
+        {"ExecSqlText",
+         [&](TFireBirdQuery* q) {
+             return ExecSqlText(
+                 q, "insert into PP_DictDir (ID, TITLE) select r.I, cast(? as varchar(100)) from " + twoRows, true,
+                 {"failed"});
+         },
+         "PP_DictDir"},
+        {"ExecSqlWithBlob",
+         [&](TFireBirdQuery* q) {
+             return ExecSqlWithBlob(q,
+                                    "insert into PP_CustomData (ID, INNERID, CUSTOMDATA) select r.I, 'F', "
+                                    "cast(:Blob as blob sub_type text) from " +
+                                        twoRows,
+                                    "failed", true, "Blob");
+         },
+         "PP_CustomData"},
+    };
+    for (const Case& c : cases) {
+        // Another command's work, not yet committed.
+        const QString earlier = QString("earlier ") + c.helper;
+        auto other = NewFireBirdQuery();
+        ASSERT_TRUE(ExecSqlText(other.get(), insert, false, {earlier, "A"}));
+        FreeFireBirdQuery(other);
+
+        DbLastError.clear();
+        EXPECT_FALSE(c.fail(q_.get())) << c.helper;
+        EXPECT_TRUE(DbLastError.startsWith("\r\n") && DbLastError.size() > 2) << c.helper;
+        // Committed: a rollback now takes nothing back.
+        FBTransaction->Rollback();
+        EXPECT_EQ(Count("PP_DictDir", "TITLE = '" + earlier + "'"), 1) << c.helper;
+        EXPECT_EQ(Count(c.table, "ID = 900"), 0) << c.helper << ": the failed statement left a row";
+    }
 
     // A failed statement without commit undoes only itself; the transaction goes on.
     ASSERT_TRUE(ExecSqlText(q_.get(), insert, false, {"kept", "B"}));
     EXPECT_FALSE(ExecSqlText(q_.get(), "insert into PP_DictDir (ID, TITLE) values (1, null, 2)", false));
     ASSERT_TRUE(ExecSqlText(q_.get(), insert, true, {"also kept", "C"}));
-    EXPECT_EQ(Count("PP_DictDir"), 2);
+    EXPECT_EQ(Count("PP_DictDir", "INNERID in ('B', 'C')"), 2);
 }
 
 TEST_F(FireBirdDbTest, HostileTextIsStoredAsGivenNeverRun) {

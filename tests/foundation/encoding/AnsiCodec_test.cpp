@@ -40,3 +40,9 @@ TEST(AnsiCodec, CutsOnCharacterBoundary) {
     EXPECT_EQ(AnsiCut(text, 100), text);
     EXPECT_EQ(AnsiCut(text, 0), QString());
 }
+
+TEST(AnsiCodec, StringByteLengthCountsUtf16NotAnsiBytes) {
+    EXPECT_EQ(StringByteLength(QString()), 0);
+    EXPECT_EQ(StringByteLength(QStringLiteral("ab中")), 6);
+    EXPECT_EQ(StringByteLength(QStringLiteral("𠀀")), 4);  // a surrogate pair
+}

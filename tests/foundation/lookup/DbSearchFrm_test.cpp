@@ -97,71 +97,91 @@ TEST_F(SearchFixture, FormLayoutAndDatePickers) {
     EXPECT_EQ(form.FieldTypeOf("无此列"), 0);
 }
 
-TEST_F(SearchFixture, EveryRowBuildsConditionsByFieldType) {
-    // Wide and ANSI text in every row; whole numbers, numbers with either decimal
-    // point, a BIGINT beyond 32 bits; date rows; types without conditions.
+TEST_F(SearchFixture, RowsBuildConditionsByFieldType) {
+    // Row 1 and the later rows differ for wide text (nothing later) and dates (a float
+    // day number later); BIGINT and blob fields give nothing anywhere.
     struct Case {
         QString caption;
         int op;
         QString value;
-        quint8 type;  // 0: no condition
+        quint8 firstRow;  // condition type in row 1; 0: no condition
+        quint8 laterRows;
     };
-    const Case cases[] = {{"名称", 6, "张", 24}, {"编码", 0, "B", 24},         {"数量", 1, " 2 ", 3},
-                          {"价格", 0, "2,5", 6}, {"大号", 2, "9000000000", 6}, {"日期", 2, "", 11},
-                          {"图片", 2, "x", 0}};
+    const Case cases[] = {{"名称", 6, "张", 24, 0}, {"编码", 0, "B", 24, 24}, {"数量", 1, " 2 ", 3, 3},
+                          {"价格", 0, "2,5", 6, 6}, {"日期", 2, "", 11, 6},   {"大号", 2, "9000000000", 0, 0},
+                          {"图片", 2, "x", 0, 0}};
     for (int row : {0, 1, 2}) {
         for (const Case& c : cases) {
             form.XBitBtn1Click();
             Set(row, c.caption, c.op, c.value);
-            ASSERT_TRUE(form.BuildFilter()) << row << c.caption.toStdString();
-            if (c.type == 0) {
-                EXPECT_TRUE(Conditions().empty());
+            ASSERT_TRUE(form.BuildFilter()) << row << " " << c.caption.toStdString();
+            const quint8 type = row == 0 ? c.firstRow : c.laterRows;
+            if (type == 0) {
+                EXPECT_TRUE(Conditions().empty()) << row << " " << c.caption.toStdString();
                 continue;
             }
             ASSERT_EQ(Conditions().size(), 1u) << row << " " << c.caption.toStdString();
-            EXPECT_EQ(Conditions()[0].FieldType, c.type) << row << " " << c.caption.toStdString();
+            EXPECT_EQ(Conditions()[0].FieldType, type) << row << " " << c.caption.toStdString();
             EXPECT_FALSE(Conditions()[0].OrFlag);
         }
     }
+    auto storedDouble = [&] {
+        double stored = 0;
+        EXPECT_EQ(Conditions()[0].Value.size(), 8);
+        std::memcpy(&stored, Conditions()[0].Value.constData(), 8);
+        return stored;
+    };
     form.XBitBtn1Click();
     Set(1, "价格", 0, "2,5");
     ASSERT_TRUE(form.BuildFilter());
-    double stored = 0;
-    ASSERT_EQ(Conditions()[0].Value.size(), 8);
-    std::memcpy(&stored, Conditions()[0].Value.constData(), 8);
-    EXPECT_EQ(stored, 2.5) << "a comma reads as the decimal point";
+    EXPECT_EQ(storedDouble(), 2.5) << "a comma reads as the decimal point";
+    Set(1, "日期", 2);
+    form.DC2->setDateTime(At(2015, 9, 3, 15, 0));
+    ASSERT_TRUE(form.BuildFilter());
+    EXPECT_EQ(storedDouble(), 42250.0) << "the picker's day number, time cut off";
 }
 
-TEST_F(SearchFixture, FiltersJoinRowsAndTakeWholeDays) {
+TEST_F(SearchFixture, FiltersJoinRowsAndCompareDates) {
     auto apply = [&] {
         form.Applied = true;
         form.ApplyToDataSet();
         return Column(*ds, 0);
     };
-    // "=" on a date matches the whole day, in any row.
-    for (int row : {0, 1}) {
+    // Row 1 compares days: "=" takes the whole day, ">" the days after it. The later
+    // rows compare the date-time number with the day number.
+    struct DateCase {
+        int row;
+        int op;
+        QStringList names;
+    };
+    const DateCase dates[] = {
+        {0, 2, {"张三", "李四"}}, {0, 0, {"王五"}}, {1, 2, {"张三"}}, {1, 0, {"李四", "王五"}}, {2, 5, {"张三"}}};
+    for (const DateCase& c : dates) {
         form.XBitBtn1Click();
-        Set(row, "日期", 2);
-        TXDateTimePicker* pickers[] = {form.DC1, form.DC2};
-        pickers[row]->setDateTime(At(2015, 9, 3, 15, 0));
-        EXPECT_EQ(apply(), QStringList({"张三", "李四"})) << row;
+        Set(c.row, "日期", c.op);
+        TXDateTimePicker* pickers[] = {form.DC1, form.DC2, form.DC3};
+        pickers[c.row]->setDateTime(At(2015, 9, 3, 15, 0));
+        EXPECT_EQ(apply(), c.names) << c.row << " " << c.op;
     }
     // Row 2 joined by Or, row 3 by And: the Or rows decide once one is set.
     form.XBitBtn1Click();
-    Set(0, "数量", 0, "2");   // QTY > 2: 王五
-    Set(1, "名称", 6, "张");  // contains 张: 张三
+    Set(0, "数量", 0, "2");  // QTY > 2: 王五
+    Set(1, "编码", 6, "A");  // contains A: 张三
     form.VL1->setCurrentIndex(1);
     EXPECT_EQ(apply(), QStringList({"张三"}));
-    Set(1, "名称", 6, "四");
+    Set(1, "编码", 6, "B");
     form.VL1->setCurrentIndex(0);
     EXPECT_EQ(apply(), QStringList()) << "both And";
 
-    // A value that is no number: no conditions, no filter.
-    Set(2, "价格", 0, "abc");
-    EXPECT_FALSE(form.BuildFilter());
-    EXPECT_TRUE(Conditions().empty());
-    EXPECT_EQ(apply().size(), 3);
-    EXPECT_FALSE(ds->Filtered());
+    // A value that does not convert: no conditions, no filter.
+    const std::pair<const char*, const char*> bad[] = {{"价格", "abc"}, {"数量", "3000000000"}, {"数量", "1.5"}};
+    for (const auto& [caption, value] : bad) {
+        Set(2, caption, 0, value);
+        EXPECT_FALSE(form.BuildFilter()) << caption << " " << value;
+        EXPECT_TRUE(Conditions().empty());
+        EXPECT_EQ(apply().size(), 3);
+        EXPECT_FALSE(ds->Filtered());
+    }
 
     TDbSearchFrm orphan;
     EXPECT_FALSE(orphan.BuildFilter()) << "no dataset";

@@ -106,9 +106,6 @@ TEST(CommonState, DesignerToolsModeReadsTheUserSetting) {
 TEST(CommonState, ByteAndTextHelpers) {
     EXPECT_TRUE(ByteToBool(2) && IntToBool(-1));
     EXPECT_FALSE(ByteToBool(0) || IntToBool(0));
-    EXPECT_EQ(StringByteLength(QString()), 0);
-    EXPECT_EQ(StringByteLength(QStringLiteral("ab中")), 6);
-    EXPECT_EQ(TextByteLength(QStringLiteral("标签")), 4);
 
     const char bytes[] = {'A', 0, 'B', 0, 0, 0, 'C', 0};
     EXPECT_EQ(UnicodeBytesToString(bytes, 8), "AB");  // ends at the zero character
