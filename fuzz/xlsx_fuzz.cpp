@@ -1,5 +1,6 @@
 // Arbitrary bytes as an .xlsx workbook: listing the sheets and reading each of them must
-// end with a table or a message, inside the bounds given, whatever the zip and XML hold.
+// end with a table or a message, inside the bounds given (cells, part sizes, the text of
+// a cell and of the whole table), whatever the zip and XML hold.
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKIVO_FUZZ=ON
 //   cmake --build build-fuzz --target xlsx_fuzz && build-fuzz/fuzz/xlsx_fuzz fuzz/corpus/xlsx -max_total_time=60
 // The seeds are tiny workbooks: made by python3-openpyxl (openpyxl_*.xlsx) and written
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     limits.maxPartBytes = 1 << 20;
     limits.maxSheetBytes = 4 << 20;
     limits.ratioFloorBytes = 64 << 10;
+    limits.maxCellChars = 256;
+    limits.maxTextBytes = 16 << 10;
 
     QString error;
     const QStringList sheets = ListXlsxSheets(bytes, &error, limits);
@@ -29,10 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const SheetReadResult r = ReadXlsxSheetTable(bytes, sheets[i], limits);
         if (r.table.fieldNames.size() > kSheetHeaderColumns) std::abort();
         if (r.table.rows.size() * std::max<qsizetype>(r.table.fieldNames.size(), 1) > limits.maxCells) std::abort();
+        qint64 textBytes = 0;
         for (const auto& row : r.table.rows) {
             if (row.size() != r.table.fieldNames.size()) std::abort();
-            for (const QVariant& v : row) (void)SheetCellText(v);
+            for (const QVariant& v : row) {
+                (void)SheetCellText(v);
+                if (v.typeId() != QMetaType::QString) continue;
+                const qsizetype chars = v.toString().size();
+                if (chars > limits.maxCellChars) std::abort();  // Excel's cell limit, here lowered
+                textBytes += 2 * chars;
+            }
         }
+        for (const QString& name : r.table.fieldNames)
+            if (name.size() > limits.maxCellChars) std::abort();
+        if (textBytes > limits.maxTextBytes) std::abort();
     }
     (void)ReadXlsxSheetTable(bytes, QStringLiteral("Sheet1"), limits);
     return 0;

@@ -1,10 +1,13 @@
 #include "foundation/dataset/KIVOCsvDataSet.h"
 
 #include "foundation/encoding/AnsiCodec.h"
+#include "foundation/text/CsvFieldParser.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <limits>
@@ -58,6 +61,68 @@ QString QuoteField(const QString& s, QChar separator, bool backslash) {
     return out;
 }
 
+// The case-insensitive key of a field name: each code point case-folded, as
+// QString::compare with Qt::CaseInsensitive compares them.
+QString FoldedName(const QString& name) {
+    QString key;
+    key.reserve(name.size());
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = name.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && name.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
+            ++i;
+        }
+        const char32_t f = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(f)) {
+            key += QChar(QChar::highSurrogate(f));
+            key += QChar(QChar::lowSurrogate(f));
+        } else {
+            key += QChar(char16_t(f));
+        }
+    }
+    return key;
+}
+
+// The field names of a header line: trimmed, without a type mark (with extended header
+// information), "F<n>" for an empty one, and a name met before (case ignored) renamed
+// "<name>_2", "<name>_3", ... with the first number not taken yet. Hashed, so that a
+// header of a million columns takes no longer than a million rows.
+QStringList UniqueFieldNames(const QStringList& header, bool extendedHeaderInfo) {
+    static const QRegularExpression mark(QStringLiteral(":[$%&@!][0-9]*$"));
+    QStringList names;
+    names.reserve(header.size());
+    QSet<QString> taken;             // folded names given so far
+    QHash<QString, int> nextNumber;  // folded name -> the first number worth trying
+    taken.reserve(header.size());
+    for (qsizetype k = 0; k < header.size(); ++k) {
+        QString name = header.at(k).trimmed();
+        if (extendedHeaderInfo) name.remove(mark);
+        if (name.isEmpty()) name = QStringLiteral("F%1").arg(k + 1);
+        const QString folded = FoldedName(name);
+        QString unique = name;
+        QString key = folded;
+        if (taken.contains(key)) {
+            // Names only ever join the taken set, so the numbers tried for this name
+            // before stay taken: go on from the last one.
+            int& dup = nextNumber[folded];
+            if (dup < 2) dup = 2;
+            for (;; ++dup) {
+                const QString suffix = QStringLiteral("_%1").arg(dup);
+                key = folded + suffix;
+                if (!taken.contains(key)) {
+                    unique = name + suffix;
+                    ++dup;
+                    break;
+                }
+            }
+        }
+        taken.insert(key);
+        names << unique;
+    }
+    return names;
+}
+
 }  // namespace
 
 void TKIVOCsvDataSet::Open() {
@@ -108,98 +173,39 @@ void TKIVOCsvDataSet::LoadFromBytes(const QByteArray& bytes, const QString& sour
         throw ECsvDataSetError(QStringLiteral("无法读取 CSV 文件 %1：文件过大").arg(Shown(sourceName)));
     try {
         const QString text = Decode(bytes, Encoding);
-        const qsizetype n = text.size();
+        CsvFieldParser parser(text, Separator, EnquoteBackslash);
         QStringList header;
         bool headerDone = !HasHeader;
         int widest = 0;
-        QString field;
         int cellsInRow = 0;
-        bool rowOpen = false;  // something of the current line has been read
-        bool fieldQuoted = false;
-        int line = 1;
-
-        auto endField = [&] {
-            if (!headerDone)
+        QString field;
+        for (;;) {
+            const CsvFieldParser::Step step = parser.next(&field);
+            if (step == CsvFieldParser::Step::End) break;
+            if (step == CsvFieldParser::Step::UnclosedQuote)
+                throw ECsvDataSetError(QStringLiteral("无法读取 CSV 文件 %1：%2")
+                                           .arg(Shown(sourceName), CsvUnclosedQuoteText(parser.errorLine())));
+            if (step == CsvFieldParser::Step::BlankLine) continue;  // blank lines are skipped
+            if (!headerDone) {
                 header << field;
-            else {
+            } else {
                 if (cellsInRow == 0) rowStart_.push_back(static_cast<uint32_t>(cellEnd_.size()));
                 AddCell(field);
             }
             ++cellsInRow;
-            field.clear();
-            fieldQuoted = false;
-        };
-        auto endRow = [&] {
-            if (!rowOpen) return;  // blank lines are skipped
-            endField();
-            if (!headerDone)
-                headerDone = true;
-            else
-                widest = std::max(widest, cellsInRow);
-            cellsInRow = 0;
-            rowOpen = false;
-        };
-
-        for (qsizetype i = 0; i < n; ++i) {
-            const QChar c = text.at(i);
-            if (c == '"' && field.isEmpty() && !fieldQuoted) {
-                // A quoted field: read up to its closing quote.
-                const int startLine = line;
-                fieldQuoted = true;
-                rowOpen = true;
-                bool closed = false;
-                for (++i; i < n; ++i) {
-                    const QChar d = text.at(i);
-                    if (EnquoteBackslash && d == '\\' && i + 1 < n &&
-                        (text.at(i + 1) == '"' || text.at(i + 1) == '\\')) {
-                        field += text.at(++i);
-                    } else if (d == '"') {
-                        if (i + 1 < n && text.at(i + 1) == '"') {
-                            field += QChar('"');
-                            ++i;
-                        } else {
-                            closed = true;
-                            break;
-                        }
-                    } else {
-                        if (d == '\n' || (d == '\r' && !(i + 1 < n && text.at(i + 1) == '\n'))) ++line;
-                        field += d;
-                    }
-                }
-                if (!closed)
-                    throw ECsvDataSetError(QStringLiteral("无法读取 CSV 文件 %1：第 %2 行开始的带引号字段没有结束")
-                                               .arg(Shown(sourceName))
-                                               .arg(startLine));
-                continue;
-            }
-            if (c == Separator) {
-                rowOpen = true;
-                endField();
-            } else if (c == '\r' || c == '\n') {
-                if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n') ++i;
-                ++line;
-                endRow();
-            } else {
-                rowOpen = true;
-                field += c;
+            if (step == CsvFieldParser::Step::LastField) {
+                if (!headerDone)
+                    headerDone = true;
+                else
+                    widest = std::max(widest, cellsInRow);
+                cellsInRow = 0;
             }
         }
-        endRow();
 
-        if (HasHeader) {
-            static const QRegularExpression mark(QStringLiteral(":[$%&@!][0-9]*$"));
-            for (int k = 0; k < header.size(); ++k) {
-                QString name = header.at(k).trimmed();
-                if (ExtendedHeaderInfo) name.remove(mark);
-                if (name.isEmpty()) name = QStringLiteral("F%1").arg(k + 1);
-                QString unique = name;
-                for (int dup = 2; fieldNames_.contains(unique, Qt::CaseInsensitive); ++dup)
-                    unique = name + QStringLiteral("_%1").arg(dup);
-                fieldNames_ << unique;
-            }
-        } else {
+        if (HasHeader)
+            fieldNames_ = UniqueFieldNames(header, ExtendedHeaderInfo);
+        else
             for (int k = 0; k < widest; ++k) fieldNames_ << QStringLiteral("F%1").arg(k + 1);
-        }
     } catch (const std::bad_alloc&) {
         Close();
         throw ECsvDataSetError(QStringLiteral("无法读取 CSV 文件 %1：内存不足").arg(Shown(sourceName)));

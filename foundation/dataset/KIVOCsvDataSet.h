@@ -2,7 +2,10 @@
 // A CSV file as a dataset: the first line names the fields, every further line is a
 // row. Fields are separated by the separator (","); a field in double quotes may hold
 // separators, quotes (doubled, or after a backslash with EnquoteBackslash) and line
-// breaks. Lines end with CR LF, LF or CR. Files are read as UTF-8 when they start
+// breaks. Lines end with CR LF, LF or CR; blank lines are skipped. The fields are split
+// by the program's one CSV field parser (foundation/text/CsvFieldParser.h), which the
+// CSV worksheet reader uses as well. Repeated header names (case ignored) are renamed
+// "NAME_2", "NAME_3", ... Files are read as UTF-8 when they start
 // with its byte order mark or are valid UTF-8 throughout, else as GB18030 (the
 // program's ANSI text); they are written as GB18030 or as UTF-8 with byte order mark.
 //

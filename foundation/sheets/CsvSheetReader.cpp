@@ -1,6 +1,7 @@
 #include "foundation/sheets/CsvSheetReader.h"
 
 #include "foundation/encoding/AnsiCodec.h"
+#include "foundation/text/CsvFieldParser.h"
 
 #include <QStringDecoder>
 
@@ -65,54 +66,29 @@ QString DecodeCsvText(const QByteArray& bytes, QString* error) {
 }
 
 void ReadCsvText(const QString& text, SheetTableBuilder& builder) {
-    const QChar separator = Separator(text);
-    const qsizetype n = text.size();
-    const QChar* s = text.constData();
+    CsvFieldParser parser(text, Separator(text));
     QList<QVariant> cells;
     QString field;
     qint64 row = 1;
-    qsizetype i = 0;
-    auto endField = [&]() {
-        if (cells.size() < kSheetHeaderColumns) cells << (field.isEmpty() ? QVariant() : QVariant(field));
-        field.clear();
-    };
-    while (i < n && !builder.done()) {
-        // One field.
-        if (s[i] == '"') {
-            ++i;
-            for (;;) {
-                const qsizetype close = text.indexOf('"', i);
-                if (close < 0) {  // unterminated: the rest is the field
-                    field += QStringView(text).mid(i);
-                    i = n;
-                    break;
-                }
-                field += QStringView(text).mid(i, close - i);
-                i = close + 1;
-                if (i < n && s[i] == '"') {
-                    field += '"';
-                    ++i;
-                    continue;
-                }
-                break;
+    while (!builder.done()) {
+        const CsvFieldParser::Step step = parser.next(&field);
+        switch (step) {
+        case CsvFieldParser::Step::End: return;
+        case CsvFieldParser::Step::UnclosedQuote:
+            builder.fail(QStringLiteral("无法读取CSV文件: ") + CsvUnclosedQuoteText(parser.errorLine()));
+            return;
+        case CsvFieldParser::Step::BlankLine:
+            if (!builder.addRow(row++, {})) return;
+            break;
+        case CsvFieldParser::Step::Field:
+        case CsvFieldParser::Step::LastField:
+            // Only the columns a sheet's fields can come from are kept.
+            if (cells.size() < kSheetHeaderColumns) cells << (field.isEmpty() ? QVariant() : QVariant(field));
+            if (step == CsvFieldParser::Step::LastField) {
+                if (!builder.addRow(row++, cells)) return;
+                cells.clear();
             }
+            break;
         }
-        // Plain text up to the separator or the line end (also after a closing quote).
-        const qsizetype start = i;
-        while (i < n && s[i] != separator && s[i] != '\n' && s[i] != '\r') ++i;
-        field += QStringView(text).mid(start, i - start);
-        endField();
-        if (i < n && s[i] == separator) {
-            ++i;
-            if (i == n) endField();
-            continue;
-        }
-        if (i < n && s[i] == '\r') ++i;
-        if (i < n && s[i] == '\n') ++i;
-        if (!builder.addRow(row, cells)) return;
-        cells.clear();
-        ++row;
     }
-    // A last line that ended with a separator and no line break.
-    if (!cells.isEmpty() && !builder.done()) builder.addRow(row, cells);
 }

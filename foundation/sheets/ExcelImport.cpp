@@ -37,11 +37,12 @@ SheetImport ImportExcelSheetTable(const QString& fileName, const QString& sheet,
     SheetImport out;
     out.fieldNames = std::move(read.table.fieldNames);
     out.rows.reserve(read.table.rows.size());
-    for (const QList<QVariant>& row : std::as_const(read.table.rows)) {
+    for (QList<QVariant>& row : read.table.rows) {
         QStringList texts;
         texts.reserve(row.size());
-        for (const QVariant& cell : row) texts << SheetImportText(cell);
+        for (const QVariant& cell : std::as_const(row)) texts << SheetImportText(cell);
         out.rows << std::move(texts);
+        row = {};  // the values go as their texts come: the table is not held twice
     }
     if (!read.error.isEmpty())
         out.error = read.error + QStringLiteral("\r\n文件:") + fileName + QStringLiteral("\r\n工作区:") + name;

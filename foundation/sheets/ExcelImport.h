@@ -27,6 +27,6 @@ struct SheetImport {
     QString error;
 };
 
-// Reads the sheet for the import. The dataset form (fields, extra leading fields such as
-// BoPrint, posting the records) is a thin layer over this.
+// Reads the sheet for the import. The dataset form (fields, then the caller's extra
+// fields such as BoPrint, posting the records) is a thin layer over this.
 SheetImport ImportExcelSheetTable(const QString& fileName, const QString& sheet, const SheetReadLimits& limits = {});

@@ -31,7 +31,18 @@ struct SheetReadLimits {
     // Cells an .xls workbook may declare over all its sheets: the .xls library holds
     // every declared cell in memory (16 bytes each) while the file is open.
     qint64 maxXlsWorkbookCells = 16'777'216;
+    // Characters of one cell's text, Excel's own limit: an .xlsx cell or shared string
+    // with more is refused.
+    qint64 maxCellChars = 32'767;
+    // Bytes of text, counted as held in memory (two per UTF-16 character), in the
+    // shared strings of an .xlsx workbook and, on their own, in the text values of the
+    // table read (each cell counted, also cells that show the same shared string):
+    // beyond, reading stops with a message.
+    qint64 maxTextBytes = 256ll * 1024 * 1024;
 };
+
+// A size for a message: "256 MiB", "64 KiB" or "1000 字节".
+QString SheetSizeText(qint64 bytes);
 
 // A table and, when reading failed or stopped early, why (the rows read until then are
 // kept). An empty error means the whole sheet was read.

@@ -18,6 +18,13 @@ bool CellIsEmpty(const QList<QVariant>& cells, int column) {
 
 }  // namespace
 
+QString SheetSizeText(qint64 bytes) {
+    constexpr qint64 kKiB = 1024, kMiB = 1024 * 1024;
+    if (bytes > 0 && bytes % kMiB == 0) return QStringLiteral("%1 MiB").arg(bytes / kMiB);
+    if (bytes > 0 && bytes % kKiB == 0) return QStringLiteral("%1 KiB").arg(bytes / kKiB);
+    return QStringLiteral("%1 字节").arg(bytes);
+}
+
 SheetTableBuilder::SheetTableBuilder(const SheetReadLimits& limits) : limits_(limits) {}
 
 void SheetTableBuilder::setHeader(const QList<QVariant>& cells) {
@@ -80,7 +87,24 @@ bool SheetTableBuilder::addRow(qint64 rowNumber, const QList<QVariant>& cells) {
     }
     QList<QVariant> row;
     row.reserve(fields);
-    for (int column : fieldColumns_) row << (column < cells.size() ? cells[column] : QVariant());
+    qint64 rowTextBytes = 0;
+    for (int column : fieldColumns_) {
+        if (column >= cells.size()) {
+            row << QVariant();
+            continue;
+        }
+        const QVariant& value = cells[column];
+        if (value.typeId() == QMetaType::QString)
+            rowTextBytes += 2 * qint64(static_cast<const QString*>(value.constData())->size());
+        row << value;
+    }
+    if (textBytes_ + rowTextBytes > limits_.maxTextBytes) {
+        fail(QStringLiteral("工作表中的文字超过了%1的上限, 只读入了前%2行数据")
+                 .arg(SheetSizeText(limits_.maxTextBytes))
+                 .arg(table_.rows.size()));
+        return false;
+    }
+    textBytes_ += rowTextBytes;
     table_.rows << std::move(row);
     return true;
 }

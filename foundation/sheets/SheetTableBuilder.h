@@ -2,7 +2,7 @@
 // Turns the rows of a worksheet, as a reader meets them, into a SheetTable: row 1 gives
 // the field names (trimmed, up to the first empty one, a repeated name skipped, case
 // ignored), later rows with data become records, and reading ends after ten empty rows
-// in a row, after the last worksheet row, or at the cell limit.
+// in a row, after the last worksheet row, or at the cell or text limit.
 #include "foundation/sheets/SheetTable.h"
 
 #include <QList>
@@ -34,6 +34,7 @@ private:
     QList<int> fieldColumns_;  // column index (from 0) of each field
     qint64 lastRow_ = 0;
     qint64 emptyRun_ = 0;
+    qint64 textBytes_ = 0;  // of the text values in table_
     bool headerSeen_ = false;
     bool done_ = false;
     QString error_;

@@ -186,53 +186,148 @@ bool XlsxWorkbook::open(std::unique_ptr<QIODevice> device, const SheetReadLimits
     return true;
 }
 
-bool ParseSharedStrings(const QByteArray& bytes, const QString& part, qint64 maxCount, QStringList* strings,
-                        QString* error) {
-    QXmlStreamReader xml(bytes);
-    QString current;
-    int phoneticDepth = 0;  // inside <rPh>: reading aids, not cell text
-    bool inItem = false;
-    bool inText = false;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
+// QXmlStreamReader hands a text (or a tag, a comment...) over only once it has met its
+// end, and holds it meanwhile. Over what it has been fed since it last handed anything
+// over, this many bytes are refused, so that one endless text cannot fill the memory.
+// Excel's longest cell text, written with character references, stays far below.
+constexpr qint64 kMaxPendingXmlBytes = 16ll * 1024 * 1024;
+
+// A cell text as the XML holds it may be this many times the characters it stands
+// for: "_x000D_" is one character.
+constexpr qint64 kEscapedCharsPerChar = 7;
+
+class PendingXml {
+public:
+    // After a chunk of size bytes was parsed; tokens says whether any came out of it.
+    // False when too much is held.
+    bool fed(qsizetype size, bool tokens) {
+        pending_ = tokens ? qint64(size) : pending_ + qint64(size);
+        return pending_ <= kMaxPendingXmlBytes;
+    }
+
+private:
+    qint64 pending_ = 0;
+};
+
+QString PendingTooLong(const QString& part) {
+    return QStringLiteral("工作簿的部件 %1 中有一段超过%2的数据没有结束 (文件已损坏或不是Excel保存的)")
+        .arg(part, SheetSizeText(kMaxPendingXmlBytes));
+}
+
+// A text value without spare capacity: the collecting buffer is reused, and a value
+// that shared it would keep the buffer's whole size alive.
+QString Compact(const QString& text) {
+    QString out = text;
+    out.squeeze();
+    return out;
+}
+
+// Reads the shared strings part as it arrives: one text per <si>, phonetic runs left
+// out, each at most maxCellChars characters, all of them at most maxTextBytes.
+class SharedStringsParser {
+public:
+    SharedStringsParser(const QString& part, const SheetReadLimits& limits, QStringList* strings)
+        : part_(part), limits_(limits), strings_(strings) {}
+
+    // False once an error was met (see error()).
+    bool feed(const char* data, qsizetype size);
+    // After the last chunk.
+    bool finish();
+    const QString& error() const { return error_; }
+
+private:
+    bool fail(const QString& message) {
+        error_ = message;
+        return false;
+    }
+    bool itemTooLong() {
+        return fail(QStringLiteral("工作簿的第%1个共享字符串超过了%2个字符 (Excel单元格文字的上限)")
+                        .arg(strings_->size() + 1)
+                        .arg(limits_.maxCellChars));
+    }
+    bool endItem();
+
+    const QString& part_;
+    const SheetReadLimits& limits_;
+    QStringList* strings_;
+    QXmlStreamReader xml_;
+    PendingXml pending_;
+    QString current_;
+    qint64 textBytes_ = 0;
+    int phoneticDepth_ = 0;  // inside <rPh>: reading aids, not cell text
+    bool inItem_ = false;
+    bool inText_ = false;
+    bool ended_ = false;
+    QString error_;
+};
+
+bool SharedStringsParser::endItem() {
+    if (strings_->size() >= limits_.maxCells)
+        return fail(QStringLiteral("工作簿的共享字符串太多 (超过%1个)").arg(limits_.maxCells));
+    const QString text = Compact(DecodeEscapes(current_));
+    if (text.size() > limits_.maxCellChars) return itemTooLong();
+    textBytes_ += 2 * qint64(text.size());
+    if (textBytes_ > limits_.maxTextBytes)
+        return fail(QStringLiteral("工作簿的共享字符串超过了%1的上限").arg(SheetSizeText(limits_.maxTextBytes)));
+    strings_->append(text);
+    inItem_ = false;
+    return true;
+}
+
+bool SharedStringsParser::feed(const char* data, qsizetype size) {
+    if (!error_.isEmpty()) return false;
+    if (ended_) return true;  // what follows the document does not matter
+    xml_.addData(QByteArray(data, size));
+    bool tokens = false;
+    for (;;) {
+        const auto token = xml_.readNext();
+        if (token == QXmlStreamReader::Invalid) {
+            if (xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError) break;  // wants more
+            return fail(XmlError(part_, xml_));
+        }
+        tokens = true;
+        switch (token) {
         case QXmlStreamReader::StartElement: {
-            const QStringView name = xml.name();
+            const QStringView name = xml_.name();
             if (name == u"si") {
-                inItem = true;
-                current.clear();
+                inItem_ = true;
+                current_.truncate(0);  // keeps the buffer
             } else if (name == u"rPh") {
-                ++phoneticDepth;
-            } else if (name == u"t" && inItem && phoneticDepth == 0) {
-                inText = true;
+                ++phoneticDepth_;
+            } else if (name == u"t" && inItem_ && phoneticDepth_ == 0) {
+                inText_ = true;
             }
             break;
         }
         case QXmlStreamReader::EndElement: {
-            const QStringView name = xml.name();
+            const QStringView name = xml_.name();
             if (name == u"si") {
-                if (strings->size() >= maxCount) {
-                    *error = QStringLiteral("工作簿的共享字符串太多 (超过%1个)").arg(maxCount);
-                    return false;
-                }
-                strings->append(DecodeEscapes(current));
-                inItem = false;
+                if (!endItem()) return false;
             } else if (name == u"rPh") {
-                if (phoneticDepth > 0) --phoneticDepth;
+                if (phoneticDepth_ > 0) --phoneticDepth_;
             } else if (name == u"t") {
-                inText = false;
+                inText_ = false;
             }
             break;
         }
         case QXmlStreamReader::Characters:
-            if (inText) current += xml.text();
+            if (inText_) {
+                if (qint64(current_.size()) + xml_.text().size() > kEscapedCharsPerChar * limits_.maxCellChars)
+                    return itemTooLong();
+                current_ += xml_.text();
+            }
             break;
+        case QXmlStreamReader::EndDocument: ended_ = true; return true;
         default: break;
         }
     }
-    if (xml.hasError()) {
-        *error = XmlError(part, xml);
-        return false;
-    }
+    if (!pending_.fed(size, tokens)) return inText_ ? itemTooLong() : fail(PendingTooLong(part_));
+    return true;
+}
+
+bool SharedStringsParser::finish() {
+    if (!error_.isEmpty()) return false;
+    if (!ended_) return fail(QStringLiteral("工作簿的部件 %1 的数据不完整, 文件可能已损坏").arg(part_));
     return true;
 }
 
@@ -296,8 +391,8 @@ inline bool Is(QStringView name, QStringView literal) {
 class SheetStreamParser {
 public:
     SheetStreamParser(const QString& part, const QStringList& strings, const QList<SheetDateKind>& styles,
-                      bool date1904, SheetTableBuilder& builder)
-        : part_(part), strings_(strings), styles_(styles), date1904_(date1904), builder_(builder) {}
+                      bool date1904, const SheetReadLimits& limits, SheetTableBuilder& builder)
+        : part_(part), strings_(strings), styles_(styles), date1904_(date1904), limits_(limits), builder_(builder) {}
 
     // False once nothing more is wanted (an error or the builder had enough).
     bool feed(const char* data, qsizetype size);
@@ -312,13 +407,21 @@ private:
         builder_.fail(message);
         stopped_ = true;
     }
+    void cellTooLong() {
+        fail(QStringLiteral("工作表第%1行第%2列的单元格文字超过了%3个字符 (Excel单元格文字的上限)")
+                 .arg(row_)
+                 .arg(column_)
+                 .arg(limits_.maxCellChars));
+    }
 
     const QString& part_;
     const QStringList& strings_;
     const QList<SheetDateKind>& styles_;
     const bool date1904_;
+    const SheetReadLimits& limits_;
     SheetTableBuilder& builder_;
     QXmlStreamReader xml_;
+    PendingXml pending_;
 
     bool stopped_ = false;
     bool inSheetData_ = false;
@@ -342,19 +445,32 @@ private:
 bool SheetStreamParser::feed(const char* data, qsizetype size) {
     if (stopped_) return false;
     xml_.addData(QByteArray(data, size));  // a copy: the caller reuses its buffer
+    bool tokens = false;
     while (!stopped_) {
         const auto token = xml_.readNext();
+        if (token != QXmlStreamReader::Invalid) tokens = true;
         switch (token) {
         case QXmlStreamReader::StartElement: startElement(); break;
         case QXmlStreamReader::EndElement: endElement(); break;
         case QXmlStreamReader::Characters:
             if (collect_ != Collect::None && phoneticDepth_ == 0) {
+                if (qint64(text_.size()) + xml_.text().size() > kEscapedCharsPerChar * limits_.maxCellChars) {
+                    cellTooLong();
+                    return false;
+                }
                 text_ += xml_.text();
                 hasText_ = true;
             }
             break;
         case QXmlStreamReader::Invalid:
-            if (xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError) return true;  // wants more
+            if (xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError) {  // wants more
+                if (pending_.fed(size, tokens)) return true;
+                if (collect_ != Collect::None && inCell_ && keepCell_)
+                    cellTooLong();
+                else
+                    fail(PendingTooLong(part_));
+                return false;
+            }
             fail(XmlError(part_, xml_));
             return false;
         case QXmlStreamReader::EndDocument: stopped_ = true; return false;
@@ -475,7 +591,7 @@ void SheetStreamParser::endCell() {
                 return fail(QStringLiteral("工作簿的共享字符串索引无效: 第%1行第%2列引用了第%3项, 共有%4项")
                                 .arg(row_)
                                 .arg(column_)
-                                .arg(text_)
+                                .arg(QStringView(text_).trimmed().left(32))
                                 .arg(strings_.size()));
             value = strings_.at(index);
         }
@@ -513,6 +629,11 @@ void SheetStreamParser::endCell() {
         }
     }
     if (!value.isValid()) return;
+    if (value.typeId() == QMetaType::QString) {
+        const QString* text = static_cast<const QString*>(value.constData());
+        if (text->size() > limits_.maxCellChars) return cellTooLong();
+        if (text->capacity() > text->size()) value = Compact(*text);
+    }
     if (cells_.size() < column_) cells_.resize(column_);
     cells_[column_ - 1] = std::move(value);
 }
@@ -530,10 +651,12 @@ void ReadSheet(XlsxWorkbook& book, const QString& sheet, SheetTableBuilder& buil
     QString error;
     QStringList strings;
     if (!book.sharedStringsPart().isEmpty() && book.zip().contains(book.sharedStringsPart())) {
-        QByteArray bytes;
-        if (!book.zip().readPart(book.sharedStringsPart(), limits.maxPartBytes, limits, &bytes, &error) ||
-            !ParseSharedStrings(bytes, book.sharedStringsPart(), limits.maxCells, &strings, &error))
+        SharedStringsParser items(book.sharedStringsPart(), limits, &strings);
+        if (!book.zip().streamPart(
+                book.sharedStringsPart(), limits.maxPartBytes, limits,
+                [&](const char* data, qsizetype size) { return items.feed(data, size); }, &error))
             return builder.fail(error);
+        if (!items.finish()) return builder.fail(items.error());
     }
     QList<SheetDateKind> styles;
     if (!book.stylesPart().isEmpty() && book.zip().contains(book.stylesPart())) {
@@ -543,7 +666,7 @@ void ReadSheet(XlsxWorkbook& book, const QString& sheet, SheetTableBuilder& buil
             return builder.fail(error);
     }
 
-    SheetStreamParser parser(entry->part, strings, styles, book.date1904(), builder);
+    SheetStreamParser parser(entry->part, strings, styles, book.date1904(), limits, builder);
     bool more = true;
     const bool read = book.zip().streamPart(
         entry->part, limits.maxSheetBytes, limits,

@@ -15,14 +15,15 @@ TOrvoFieldDefs ImportFieldDefs(const QStringList& sheetFields, const QStringList
                                const QList<TFieldType>& extraTypes) {
     if (extraNames.size() != extraTypes.size()) throw TOrvoDataError(QStringLiteral("附加字段的名称与类型个数不一致"));
     TOrvoFieldDefs defs;
-    for (qsizetype i = 0; i < extraNames.size(); ++i)
-        defs << TOrvoFieldDef{extraNames[i], extraTypes[i], extraTypes[i] == ftInteger ? 0 : 256};
     for (const QString& name : sheetFields) {
         for (const QString& extra : extraNames)
             if (extra.compare(name, Qt::CaseInsensitive) == 0)
                 throw TOrvoDataError(QStringLiteral("表中的列名[%1]与附加字段重复").arg(name));
         defs << TOrvoFieldDef{name, ftString, 512};
     }
+    // The caller's extra fields follow the sheet's columns.
+    for (qsizetype i = 0; i < extraNames.size(); ++i)
+        defs << TOrvoFieldDef{extraNames[i], extraTypes[i], extraTypes[i] == ftInteger ? 0 : 256};
     return defs;
 }
 
@@ -43,12 +44,13 @@ void ImportExcelSheet(const QString& fileName, const QString& sheet, TCustomOrvo
             TOrvoControlsLock lock(dataSet);
             const qsizetype extras = extraNames.size();
             QVariantList values;
-            for (const QStringList& row : std::as_const(read.rows)) {
+            for (QStringList& row : read.rows) {
                 values.clear();
-                values.reserve(extras + row.size());
+                values.reserve(row.size() + extras);
+                for (const QString& text : std::as_const(row)) values << text;
                 for (qsizetype i = 0; i < extras; ++i) values << QVariant();
-                for (const QString& text : row) values << text;
                 dataSet.AppendRow(values);
+                row = {};
             }
         }
         dataSet.First();

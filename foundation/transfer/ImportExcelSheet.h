@@ -1,8 +1,9 @@
 #pragma once
-// The import of a worksheet (.xlsx, .xls) or a CSV file into an in-memory dataset:
-// leading fields of the caller's (the bound data passes one integer field "BoPrint"),
-// then one text field per column of the sheet's first row, one record per later row
-// with data. The reading itself is ImportExcelSheetTable's.
+// The import of a worksheet (.xlsx, .xls) or a CSV file into an in-memory dataset
+// (Part 1.141, ImportExcelSheet): one text field per column of the sheet's first row,
+// then the extra fields of the caller's (the bound data passes one integer field
+// "BoPrint"), one record per later row with data. The reading itself is
+// ImportExcelSheetTable's.
 #include "foundation/dataset/OrvoFieldType.h"
 
 #include <QList>
@@ -11,10 +12,10 @@
 
 class TCustomOrvoMemoryData;
 
-// Closes dataSet and makes its fields anew: first one per extra name with the matching
-// extra type (an integer field of size 0, any other type of size 256), then an ftString
-// field of size 512 per sheet column; opens it and appends the rows (the extra fields
-// null), ending on the first record. For a ".csv" file the sheet name is ignored.
+// Closes dataSet and makes its fields anew: first an ftString field of size 512 per
+// sheet column, in order, then one per extra name with the matching extra type (an
+// integer field of size 0, any other type of size 256); opens it and appends the rows
+// (the extra fields null), ending on the first record. For a ".csv" file the sheet name is ignored.
 // A missing file changes nothing. Any failure (unreadable file, missing sheet, a sheet
 // column named like an extra field, unequal extra lists) is shown in the error box with
 // the copy hint: the message, "文件:" and the file, "工作区:" and the sheet; the rows

@@ -4,9 +4,25 @@
 
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The renaming rule of repeated header names, written the plain (quadratic) way.
+QStringList PlainUniqueNames(const QStringList& header) {
+    QStringList names;
+    for (int k = 0; k < header.size(); ++k) {
+        QString name = header.at(k).trimmed();
+        if (name.isEmpty()) name = QStringLiteral("F%1").arg(k + 1);
+        QString unique = name;
+        for (int dup = 2; names.contains(unique, Qt::CaseInsensitive); ++dup)
+            unique = name + QStringLiteral("_%1").arg(dup);
+        names << unique;
+    }
+    return names;
+}
 
 TKIVOCsvDataSet Load(const QByteArray& bytes, bool header = true) {
     TKIVOCsvDataSet ds;
@@ -66,6 +82,47 @@ TEST(KIVOCsvDataSet, HeadersMayBeMissingEmptyOrRepeated) {
     typed.ExtendedHeaderInfo = true;
     typed.LoadFromBytes("NAME:$80,COUNT:%,时间:小时\n");
     EXPECT_EQ(typed.FieldNames(), QStringList({"NAME", "COUNT", "时间:小时"}));
+}
+
+TEST(KIVOCsvDataSet, RepeatedNamesAreRenamedByTheSameRuleAsEver) {
+    EXPECT_EQ(Load("a,A,a_2,a,A_3,,F6, f6\n").FieldNames(),
+              QStringList({"a", "A_2", "a_2_2", "a_3", "A_3_2", "F6", "F6_2", "f6_3"}));
+    // Random headers of a few clashing names: the hashed renaming gives what comparing
+    // every name with every other gave.
+    const QStringList pool = {"a", "A", "a_2", "A_3", "a_2_2", "b", "", "F3", " a ", "Ä", "ä", "ä_2"};
+    QRandomGenerator random(20260101);
+    for (int round = 0; round < 200; ++round) {
+        QStringList header;
+        const int count = 1 + int(random.bounded(40));
+        for (int i = 0; i < count; ++i) header << pool.at(int(random.bounded(int(pool.size()))));
+        const TKIVOCsvDataSet ds = Load(header.join(',').toUtf8() + "\n");
+        ASSERT_EQ(ds.FieldNames(), PlainUniqueNames(header)) << header.join(',').toStdString();
+    }
+}
+
+TEST(KIVOCsvDataSet, AMillionColumnsAreNamedInLinearTime) {
+    // The header check used to compare every name with all before it: a million columns
+    // did not end in two minutes. Half the names here are one name repeated, which the
+    // renaming must not walk through again for every repetition.
+    constexpr int kColumns = 1000000;
+    QByteArray bytes;
+    bytes.reserve(12 * kColumns);
+    for (int i = 0; i < kColumns; ++i) {
+        if (i > 0) bytes += ',';
+        bytes += i % 2 == 0 ? "c" + QByteArray::number(i) : QByteArray("dup");
+    }
+    bytes += "\n1,2,3\n";
+    QElapsedTimer timer;
+    timer.start();
+    const TKIVOCsvDataSet ds = Load(bytes);
+    EXPECT_LT(timer.elapsed(), 30000) << "the header of a million columns took " << timer.elapsed() << " ms";
+    ASSERT_EQ(ds.FieldCount(), kColumns);
+    EXPECT_EQ(ds.FieldNames().at(0), "c0");
+    EXPECT_EQ(ds.FieldNames().at(1), "dup");
+    EXPECT_EQ(ds.FieldNames().at(3), "dup_2");
+    EXPECT_EQ(ds.FieldNames().at(kColumns - 1), QStringLiteral("dup_%1").arg(kColumns / 2));
+    EXPECT_EQ(ds.FieldIndex("DUP_7"), 13);
+    EXPECT_EQ(ds.Row(0).mid(0, 4), QStringList({"1", "2", "3", ""}));
 }
 
 TEST(KIVOCsvDataSet, BrokenQuotingIsToleratedWhereItCanBeReadAndRefusedWhereNot) {

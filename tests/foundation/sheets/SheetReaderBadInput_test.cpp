@@ -208,9 +208,123 @@ TEST(SheetBadInput, CsvThatIsNoTextOrInAnUnknownEncoding) {
         const SheetReadResult r = ReadSheetTable(Write(c.name, c.bytes), QString());
         EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.message))) << c.name << ": " << r.error.toStdString();
     }
-    // An unterminated quote takes the rest of the file as its field.
-    const SheetReadResult open = ReadSheetTable(Write("open.csv", "A,B\r\n1,\"never closed\r\n2,3"), QString());
-    EXPECT_TRUE(open.ok());
+}
+
+TEST(SheetBadInput, CsvWithAQuoteLeftOpenIsRefusedWithItsLine) {
+    // The rest of the file does not become one cell: the reader refuses, naming the line
+    // where the quoted field began, as the CSV dataset does; the rows before it stay.
+    const SheetReadResult open =
+        ReadSheetTable(Write("open.csv", "A,B\r\n1,2\r\n\r\n3,\"never closed\r\n4,5\r\n"), QString());
+    EXPECT_MESSAGE(open, "第 4 行开始的带引号字段没有结束");
     ASSERT_EQ(open.table.rows.size(), 1);
-    EXPECT_EQ(open.table.rows[0][1], QVariant("never closed\r\n2,3"));
+    EXPECT_EQ(open.table.rows[0], QList<QVariant>({"1", "2"}));
+
+    // Line breaks inside a closed quoted field count as lines; a lone CR is a line end.
+    const SheetReadResult later = ReadSheetTable(Write("later.csv", "A,B\r\n\"x\r\ny\",1\r2,\"z\"\n\"open"), QString());
+    EXPECT_MESSAGE(later, "第 5 行开始的带引号字段没有结束");
+    EXPECT_EQ(later.table.rows.size(), 2);
+
+    // A quote that closes at the very end is fine; one inside a field is a character.
+    const SheetReadResult closed = ReadSheetTable(Write("closed.csv", "A,B\r\nx\"y,\"q\"z\r\n,\"end\""), QString());
+    ASSERT_TRUE(closed.ok()) << closed.error.toStdString();
+    EXPECT_EQ(closed.table.rows, QList<QList<QVariant>>({{"x\"y", "qz"}, {QVariant(), "end"}}));
+}
+
+TEST(SheetBadInput, XlsxCellTextsBeyondExcelsLimitAreRefused) {
+    const QByteArray header = Row(1, Inline("A1", "N"));
+    const QByteArray full(32767, 'x');
+    auto read = [](const QByteArray& sheet, const QByteArray& items = {}) {
+        return ReadXlsxSheetTable(sheet_test::MinimalXlsx(sheet, items), "Sheet1");
+    };
+    // Excel's own limit, 32,767 characters, is a cell's text; "_x0041_" is one of them.
+    SheetReadResult r =
+        read(header + Row(2, Inline("A2", full)) + Row(3, Inline("A3", QByteArray("_x0041_").repeated(32767))));
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_EQ(r.table.rows.size(), 2);
+    EXPECT_EQ(r.table.rows[0][0].toString(), QString(full));
+    EXPECT_EQ(r.table.rows[1][0].toString(), QString(32767, 'A'));
+
+    // One more is refused, naming the cell and the limit; the rows before stay.
+    r = read(header + Row(2, Num("A2", "1")) + Row(3, Inline("A3", full + "y")));
+    EXPECT_MESSAGE(r, "工作表第3行第1列的单元格文字超过了32767个字符");
+    EXPECT_EQ(r.table.rows.size(), 1);
+    // Rich text runs add up; a number cell's text counts as well.
+    r = read(header + Row(2, "<c r=\"A2\" t=\"inlineStr\"><is><r><t>" + QByteArray(20000, 'a') + "</t></r><r><t>" +
+                                 QByteArray(20000, 'b') + "</t></r></is></c>"));
+    EXPECT_MESSAGE(r, "第2行第1列的单元格文字超过了32767个字符");
+    r = read(header + Row(2, Num("A2", QByteArray(40000, '7'))));
+    EXPECT_MESSAGE(r, "第2行第1列的单元格文字超过了32767个字符");
+
+    // A shared string is a cell's text too.
+    const QByteArray refer = Row(2, "<c r=\"A2\" t=\"s\"><v>1</v></c>");
+    r = read(header + refer, "<si><t>ok</t></si><si><t>" + full + "</t></si>");
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.table.rows[0][0].toString().size(), 32767);
+    r = read(header + refer, "<si><t>ok</t></si><si><r><t>" + full + "</t></r><r><t>y</t></r></si>");
+    EXPECT_MESSAGE(r, "工作簿的第2个共享字符串超过了32767个字符");
+    EXPECT_TRUE(r.table.rows.isEmpty());
+}
+
+TEST(SheetBadInput, XlsxTextBeyondTheTotalLimitIsRefused) {
+    EXPECT_EQ(SheetReadLimits().maxTextBytes, 256ll << 20);
+    EXPECT_EQ(SheetSizeText(256ll << 20), "256 MiB");
+    EXPECT_EQ(SheetSizeText(1000), QStringLiteral("1000 字节"));
+    SheetReadLimits limits;
+    limits.maxTextBytes = 64 << 10;
+    const QByteArray header = Row(1, "<c r=\"A1\" t=\"s\"><v>0</v></c>");
+
+    // The shared strings: ten of 4,000 characters are 80,000 bytes of text.
+    QByteArray items = "<si><t>N</t></si>";
+    for (int i = 0; i < 10; ++i) items += "<si><t>" + QByteArray(4000, char('a' + i)) + "</t></si>";
+    SheetReadResult r = ReadXlsxSheetTable(sheet_test::MinimalXlsx(header, items), "Sheet1", limits);
+    EXPECT_MESSAGE(r, "工作簿的共享字符串超过了64 KiB的上限");
+
+    // The table: one shared string of 3,000 characters shown by twenty cells is 6,000
+    // bytes a row, since every cell becomes a text of its own on import.
+    items = "<si><t>N</t></si><si><t>" + QByteArray(3000, 's') + "</t></si>";
+    QByteArray rows = header;
+    for (int row = 2; row <= 21; ++row)
+        rows += Row(row, "<c r=\"A" + QByteArray::number(row) + "\" t=\"s\"><v>1</v></c>");
+    r = ReadXlsxSheetTable(sheet_test::MinimalXlsx(rows, items), "Sheet1", limits);
+    EXPECT_MESSAGE(r, "工作表中的文字超过了64 KiB的上限, 只读入了前10行数据");
+    EXPECT_EQ(r.table.rows.size(), 10);
+}
+
+TEST(SheetBadInput, XlsxEndlessTextIsRefusedWithoutHoldingIt) {
+    // The XML reader holds a text until it meets its end: 20 MiB in one cell, or in a
+    // comment, must be refused once a bounded amount is held (the zip bomb check is
+    // relaxed here so that the bytes reach the parser).
+    SheetReadLimits limits;
+    limits.maxRatio = 1 << 30;
+    const QByteArray header = Row(1, Inline("A1", "N"));
+    const QByteArray endless(20 << 20, 'x');
+
+    const QByteArray open =
+        sheet_test::MinimalXlsx(header + "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>" + endless);
+    SheetReadResult r = ReadXlsxSheetTable(open, "Sheet1", limits);
+    EXPECT_MESSAGE(r, "工作表第2行第1列的单元格文字超过了32767个字符");
+    EXPECT_EQ(r.table.rows.size(), 0);
+
+    const QByteArray comment = sheet_test::MinimalXlsx(header + "<!--" + endless + "-->" + Row(2, Num("A2", "1")));
+    r = ReadXlsxSheetTable(comment, "Sheet1", limits);
+    EXPECT_MESSAGE(r, "中有一段超过16 MiB的数据没有结束");
+
+    const QByteArray items = "<si><t>N</t></si><si><t>" + endless + "</t></si>";
+    r = ReadXlsxSheetTable(sheet_test::MinimalXlsx(header, items), "Sheet1", limits);
+    EXPECT_MESSAGE(r, "工作簿的第2个共享字符串超过了32767个字符");
+}
+
+TEST(SheetBadInput, FuzzSeedsReachTheTextLimits) {
+    // The xlsx fuzz target lowers the cell limit to 256 characters and the text limit to
+    // 16 KiB; its seeds for the refusals must reach them.
+    SheetReadLimits limits;
+    limits.maxCellChars = 256;
+    limits.maxTextBytes = 16 << 10;
+    const QString seeds = QStringLiteral(KIVO_SOURCE_DIR) + "/fuzz/corpus/xlsx/";
+    auto read = [&](const char* name) {
+        return ReadXlsxSheetTable(kivo_test::ReadFileBytes(seeds + name), "Sheet1", limits);
+    };
+    EXPECT_MESSAGE(read("stored_long_cell.xlsx"), "工作表第3行第1列的单元格文字超过了256个字符");
+    EXPECT_MESSAGE(read("stored_long_shared.xlsx"), "工作簿的第2个共享字符串超过了256个字符");
+    EXPECT_MESSAGE(read("stored_text_total.xlsx"), "工作表中的文字超过了16 KiB的上限");
 }

@@ -1,5 +1,5 @@
-// Importing a worksheet or a CSV file into an in-memory dataset: the leading extra
-// fields, one text field per header column, the rows, and the error box of a failure.
+// Importing a worksheet or a CSV file into an in-memory dataset: one text field per
+// header column, then the caller's extra fields, the rows, and the error box of a failure.
 #include "../OrvoTestData.h"
 
 #include "foundation/dataset/OrvoDataSet.h"
@@ -55,23 +55,26 @@ TEST(ImportExcelSheet, WorkbookMadeByOpenpyxlWithTheBoPrintField) {
     ImportExcelSheet(file, "'库存$'", ds, {"BoPrint"}, {ftInteger});
     EXPECT_TRUE(Messages(boxes).empty());
     ASSERT_TRUE(ds.Active());
-    // The extra field first; a repeated header is skipped, so C takes the fourth column.
-    EXPECT_EQ(FieldNames(ds), QStringList({"BoPrint", "A", "B", "C"}));
-    EXPECT_EQ(ds.Field(0).DataType(), ftInteger);
-    EXPECT_EQ(ds.Field(0).Size(), 0);
-    EXPECT_EQ(ds.Field(1).DataType(), ftString);
-    EXPECT_EQ(ds.Field(1).Size(), 512);
+    // The sheet's columns first, then the extra field (Part 1.141, ImportExcelSheet step
+    // 5); a repeated header is skipped, so C takes the fourth column.
+    EXPECT_EQ(FieldNames(ds), QStringList({"A", "B", "C", "BoPrint"}));
+    EXPECT_EQ(ds.Field(0).DataType(), ftString);
+    EXPECT_EQ(ds.Field(0).Size(), 512);
+    EXPECT_EQ(ds.Field(3).DataType(), ftInteger);
+    EXPECT_EQ(ds.Field(3).Size(), 0);
     ASSERT_EQ(ds.RecordCount(), 2) << "the blank row is skipped";
-    EXPECT_EQ(Column(ds, 1), QStringList({"1", "2.5"}));
-    EXPECT_EQ(Column(ds, 2), QStringList({"张三", ""}));
-    EXPECT_EQ(Column(ds, 3), QStringList({"c1", "c2"}));
-    EXPECT_TRUE(ds.IsNullAt(0, 0)) << "BoPrint is left for the caller";
+    EXPECT_EQ(Column(ds, 0), QStringList({"1", "2.5"}));
+    EXPECT_EQ(Column(ds, 1), QStringList({"张三", ""}));
+    EXPECT_EQ(Column(ds, 2), QStringList({"c1", "c2"}));
+    EXPECT_TRUE(ds.IsNullAt(0, 3)) << "BoPrint is left for the caller";
+    EXPECT_TRUE(ds.IsNullAt(1, 3));
     EXPECT_EQ(ds.RecNo(), 1);
 
-    // Other extra types are 256 wide.
+    // Other extra types are 256 wide; several extras keep the caller's order.
     ImportExcelSheet(file, "其他", ds, {"Mark", "N"}, {ftWideString, ftInteger});
-    EXPECT_EQ(FieldNames(ds), QStringList({"Mark", "N", "Z"}));
-    EXPECT_EQ(ds.Field(0).Size(), 256);
+    EXPECT_EQ(FieldNames(ds), QStringList({"Z", "Mark", "N"}));
+    EXPECT_EQ(ds.Field(1).Size(), 256);
+    EXPECT_EQ(ds.Field(2).DataType(), ftInteger);
     EXPECT_EQ(ds.RecordCount(), 0);
 }
 
@@ -110,8 +113,8 @@ TEST(ImportExcelSheet, FailuresShowTheErrorBoxAndKeepTheRowsRead) {
                                       "<row r=\"2\"><c r=\"A2\"><v>3</v></c></row>"
                                       "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>9</v></c></row>")));
     ImportExcelSheet(xlsx, "Sheet1", ds, {"BoPrint"}, {ftInteger});
-    EXPECT_EQ(FieldNames(ds), QStringList({"BoPrint", "N"}));
-    EXPECT_EQ(Column(ds, 1), QStringList({"3"}));
+    EXPECT_EQ(FieldNames(ds), QStringList({"N", "BoPrint"}));
+    EXPECT_EQ(Column(ds, 0), QStringList({"3"}));
     auto shown = Messages(boxes);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->Caption, "错误");
@@ -134,4 +137,16 @@ TEST(ImportExcelSheet, FailuresShowTheErrorBoxAndKeepTheRowsRead) {
     EXPECT_TRUE(shown[1]->Text.contains("\r\n工作区:Nope"));
     EXPECT_TRUE(shown[2]->Text.contains("boprint")) << shown[2]->Text.toStdString();
     EXPECT_TRUE(shown[2]->Text.contains("\r\n工作区:clash"));
+
+    // A CSV file whose quoted field is never closed: refused with its line, not read
+    // into one cell; the rows before it stay.
+    boxes.Recorder().Requests.clear();
+    ASSERT_TRUE(kivo_test::WriteFileBytes(folder + "/open.csv", "Code,Name\r\n1,a\r\n2,\"b\r\n3,c\r\n"));
+    ImportExcelSheet(folder + "/open.csv", "", ds, {"BoPrint"}, {ftInteger});
+    EXPECT_EQ(FieldNames(ds), QStringList({"Code", "Name", "BoPrint"}));
+    EXPECT_EQ(Column(ds, 1), QStringList({"a"}));
+    shown = Messages(boxes);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0]->Text.contains("第 3 行开始的带引号字段没有结束\r\n文件:" + folder + "/open.csv"))
+        << shown[0]->Text.toStdString();
 }
