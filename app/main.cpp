@@ -6,6 +6,7 @@
 #include "foundation/lookup/PopupSearchBar.h"
 #include "foundation/messages/AppMessageBox.h"
 #include "foundation/services/FoundationServices.h"
+#include "printing/HeapTuning.h"
 #include "printing/PrintEngine.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    // Before anything allocates: print runs keep their heap between pages.
+    TuneHeapForPrintRuns();
     // Without TZ, glibc looks at /etc/localtime again for every local time it converts,
     // which dominates reading dated rows from the database.
     setenv("TZ", ":/etc/localtime", 0);

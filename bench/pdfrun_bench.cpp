@@ -5,10 +5,13 @@
 // after 1,000 pages: a run must not hold on to what its pages drew.
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_TESTS=OFF
 //   cmake --build build-release --target pdfrun_bench && build-release/bench/pdfrun_bench
-// --pages=N changes the length of the run (the memory is also read after 100 pages).
+// --pages=N changes the length of the run (the memory is also read after 100 pages);
+// --default-heap leaves glibc's allocator as it comes instead of tuning it as the
+// program does at start.
 #include "bench/BenchWaybill.h"
 
 #include "printing/BlockRenderer.h"
+#include "printing/HeapTuning.h"
 #include "printing/PrintBlockRoutines.h"
 #include "printing/PrintEngine.h"
 #include "printing/PrintUnits.h"
@@ -92,11 +95,15 @@ BENCHMARK(BM_ContinuousRunToPdf)->Unit(benchmark::kSecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool tuneHeap = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--pages=", 8) == 0) g_pages = std::max(1, std::atoi(argv[i] + 8));
+        if (std::strcmp(argv[i], "--default-heap") == 0) tuneHeap = false;
+    }
+    if (tuneHeap) TuneHeapForPrintRuns();
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
     InstallPrintEngine();
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--pages=", 8) == 0) g_pages = std::max(1, std::atoi(argv[i] + 8));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

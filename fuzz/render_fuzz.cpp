@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const int layer = data[0] % 8;  // 7: a layer that draws nothing
+    const int layer = data[0] % 8;  // 7: a layer the renderer refuses
     const int offset = (data[0] & 0x80) ? -7 : 5;
     const auto* p = reinterpret_cast<const char*>(data + 1);
     auto left = static_cast<qsizetype>(size - 1);
@@ -51,8 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     img.fill(Qt::white);
     QPainter painter(&img);
     const TRenderStatus st = RenderPrintItems(painter, items, static_cast<TPrintLayer>(layer), offset, offset);
-    for (const TRenderIssue& issue : st.Issues)
+    int itemIssues = 0;  // issues of the call itself (index -1) name no item
+    for (const TRenderIssue& issue : st.Issues) {
         if (issue.Status.Ok() || issue.Status.Message.isEmpty()) std::abort();
-    if (st.ItemsDrawn + int(st.Issues.size()) > int(items.size())) std::abort();
+        if (issue.ItemIndex >= 0) ++itemIssues;
+    }
+    if (st.ItemsDrawn + itemIssues > int(items.size())) std::abort();
+    if (layer > plShape && (st.Issues.size() != 1 || !st.HasError(TRenderError::BadLayer) || st.ItemsDrawn != 0))
+        std::abort();
     return 0;
 }

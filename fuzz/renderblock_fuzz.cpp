@@ -15,9 +15,7 @@
 #include "printing/PrintEngine.h"
 
 #include "elements/base/ElementHooks.h"
-#include "foundation/log/FileLog.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -51,16 +49,11 @@ bool AllWhite(const QImage& img) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The installed renderer writes what it refuses to the error log: keep that out of
-    // the program folder.
-    static char home[] = "/tmp/kivo-renderblock-fuzz-XXXXXX";
-    if (mkdtemp(home)) {
-        setenv("KIVO_HOME", home, 1);
-        std::atexit([] {
-            StopLogThread();
-            QDir(QString::fromLocal8Bit(home)).removeRecursively();
-        });
-    }
+    // The installed renderer writes what it refuses to the error log. A program folder
+    // that is a file keeps the log folder from being made at all, so the lines are
+    // dropped (after one note on stderr) and no run, however it ends, leaves a folder
+    // behind or writes next to the binary.
+    setenv("KIVO_HOME", "/dev/null", 1);
     static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(*argc, *argv);
     InstallPrintEngine();
     CachedImageProvider = [](const QString& key) { return key.size() > 3 ? QStringLiteral("/9j/4AAQ") : QString(); };
@@ -69,7 +62,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const int layer = data[0] % 8;  // 7: a layer that draws nothing
+    const int layer = data[0] % 8;  // 7: a layer the renderer refuses
     const int offset = (data[0] & 0x80) ? -7 : 5;
     const auto* p = reinterpret_cast<const char*>(data + 1);
     const auto n = static_cast<qsizetype>(size - 1);
@@ -91,6 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QPainter painter(&img);
     const TRenderStatus st = RenderPrintBlock(painter, block.get(), static_cast<TPrintLayer>(layer), offset, offset);
     for (const TRenderIssue& issue : st.Issues) Check(!issue.Status.Ok() && !issue.Status.Message.isEmpty());
+    if (layer > plShape) {
+        // An unknown layer is refused before the block is looked at, sound or not.
+        Check(st.Issues.size() == 1 && st.HasError(TRenderError::BadLayer) && st.ItemsDrawn == 0);
+        Check(CheckPrintBlock(block.get(), static_cast<TPrintLayer>(layer), offset, offset)
+                  .HasError(TRenderError::BadLayer));
+        Check(!RenderBlockOnDevice(painter, *block, layer, QPoint(offset, offset)));
+        painter.end();
+        Check(AllWhite(img));
+        return 0;
+    }
+    Check(!st.HasError(TRenderError::BadLayer));
     Check(st.HasError(TRenderError::BadBlock) == !sound);
     if (!sound) {
         Check(st.Issues.size() == 1 && st.ItemsDrawn == 0);
@@ -100,7 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Check(st.ItemsDrawn + int(st.Issues.size()) <= block->ItemCount());
-    if (layer > plShape) return 0;
     // The installed renderer draws the block only when it can draw every item.
     const bool whole = CheckPrintBlock(block.get(), static_cast<TPrintLayer>(layer), offset, offset).Ok();
     img.fill(Qt::white);

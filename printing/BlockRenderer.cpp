@@ -11,11 +11,7 @@
 
 namespace {
 
-TRenderStatus Refused(const QString& reason) {
-    TRenderStatus status;
-    status.Add(-1, -1, TItemStatus::Fail(TRenderError::BadBlock, reason));
-    return status;
-}
+TRenderStatus Refused(const QString& reason) { return TRenderStatus::Refused(TRenderError::BadBlock, reason); }
 
 // The block's items as one sequence; false with the reason when the block is refused.
 bool BlockItems(const TPrintBlock& block, std::vector<TPrintItem>& items, QString* error) {
@@ -30,8 +26,6 @@ bool BlockItems(const TPrintBlock& block, std::vector<TPrintItem>& items, QStrin
     return true;
 }
 
-bool ValidLayer(TPrintLayer layer) { return layer <= plShape; }
-
 }  // namespace
 
 TRenderStatus RenderPrintBlock(QPainter& painter, const TPrintBlock* block, TPrintLayer layer, int xOffset, int yOffset,
@@ -41,7 +35,9 @@ TRenderStatus RenderPrintBlock(QPainter& painter, const TPrintBlock* block, TPri
         status.Add(-1, -1, TItemStatus::Fail(TRenderError::NoPainter, QStringLiteral("the painter is not active")));
         return status;
     }
-    if (!block || !ValidLayer(layer)) return {};
+    // The layer first: a caller's wrong layer is its own fault, whatever the block holds.
+    if (!KnownLayer(layer)) return UnknownLayerStatus(layer);
+    if (!block) return {};
     std::vector<TPrintItem> items;
     QString error;
     if (!BlockItems(*block, items, &error)) return Refused(error);
@@ -53,7 +49,8 @@ TRenderStatus RenderPrintBlock(QPainter& painter, const TPrintBlock* block, TPri
 }
 
 TRenderStatus CheckPrintBlock(const TPrintBlock* block, TPrintLayer layer, int xOffset, int yOffset) {
-    if (!block || !ValidLayer(layer)) return {};
+    if (!KnownLayer(layer)) return UnknownLayerStatus(layer);
+    if (!block) return {};
     std::vector<TPrintItem> items;
     QString error;
     if (!BlockItems(*block, items, &error)) return Refused(error);
@@ -69,8 +66,9 @@ TRenderOptions DevicePixelRenderOptions(const QPaintDevice& device) {
 }
 
 bool RenderBlockOnDevice(QPainter& painter, const TPrintBlock& block, int layer, QPoint offset) {
-    if (layer < plAll || layer > plShape) {
-        WriteErrorLog(QStringLiteral("RenderPrintBlock: unknown layer %1").arg(layer));
+    // Checked here as an int: a cast to TPrintLayer would turn 256 into plAll.
+    if (!KnownLayer(layer)) {
+        WriteErrorLog(QStringLiteral("RenderPrintBlock: ") + UnknownLayerStatus(layer).ErrorText());
         return false;
     }
     if (!painter.isActive() || !painter.device()) {

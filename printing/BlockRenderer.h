@@ -9,7 +9,8 @@ class QPainter;
 class QPaintDevice;
 class TPrintBlock;
 
-// Draws the items of the layer of block, each moved by (xOffset, yOffset). A missing
+// Draws the items of the layer of block, each moved by (xOffset, yOffset). An unknown
+// layer is refused (TRenderError::BadLayer) before the block is looked at. A missing
 // or empty block draws nothing and is no error; a block that disagrees with itself is
 // refused whole (TRenderError::BadBlock, item index -1) and nothing is drawn. Text
 // items whose Highlight byte is set mark the block's highlight word (the word in
@@ -18,8 +19,8 @@ class TPrintBlock;
 TRenderStatus RenderPrintBlock(QPainter& painter, const TPrintBlock* block, TPrintLayer layer, int xOffset = 0,
                                int yOffset = 0, const TRenderOptions& options = {});
 
-// The same check without drawing: a refused block, or the items of the layer that a
-// render call would refuse.
+// The same check without drawing: a refused layer or block, or the items of the layer
+// that a render call would refuse.
 TRenderStatus CheckPrintBlock(const TPrintBlock* block, TPrintLayer layer = plAll, int xOffset = 0, int yOffset = 0);
 
 // Options for a block whose coordinates are pixels of the painter's device (a block

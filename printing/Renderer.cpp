@@ -5,7 +5,6 @@
 #include "printing/RendererPicture.h"
 #include "printing/RendererText.h"
 
-#include "elements/pictures/JpegImage.h"
 #include "elements/printitems/PrintItemRecords.h"
 
 #include <QPaintDevice>
@@ -66,11 +65,11 @@ TItemStatus DrawHooked(QPainter& painter, const TPrintItem& item, int xOffset, i
 }
 
 TItemStatus DrawItem(QPainter& painter, const TPrintItem& item, int xOffset, int yOffset, const TRenderOptions& options,
-                     TJpegImage& work, bool* drawn) {
+                     bool* drawn) {
     switch (item.Kind()) {
     case pikText: return DrawTextItem(painter, item, xOffset, yOffset, options);
-    case pikPicture: return DrawPictureItem(painter, item, work, xOffset, yOffset);
-    case pikCachedPicture: return DrawCachedPictureItem(painter, item, work, xOffset, yOffset);
+    case pikPicture: return DrawPictureItem(painter, item, xOffset, yOffset);
+    case pikCachedPicture: return DrawCachedPictureItem(painter, item, xOffset, yOffset);
     case pikLine: return DrawLineItem(painter, item, xOffset, yOffset);
     case pikShape: return DrawShapeItem(painter, item, xOffset, yOffset);
     default: return DrawHooked(painter, item, xOffset, yOffset, drawn);
@@ -78,6 +77,10 @@ TItemStatus DrawItem(QPainter& painter, const TPrintItem& item, int xOffset, int
 }
 
 }  // namespace
+
+TRenderStatus UnknownLayerStatus(int layer) {
+    return TRenderStatus::Refused(TRenderError::BadLayer, QStringLiteral("unknown layer %1").arg(layer));
+}
 
 TItemStatus CheckPrintItem(const TPrintItem& item, int xOffset, int yOffset) {
     TItemStatus status = CheckFields(item, xOffset, yOffset);
@@ -112,6 +115,7 @@ TItemStatus CheckPrintItem(const TPrintItem& item, int xOffset, int yOffset) {
 }
 
 TRenderStatus CheckPrintItems(std::span<const TPrintItem> items, TPrintLayer layer, int xOffset, int yOffset) {
+    if (!KnownLayer(layer)) return UnknownLayerStatus(layer);
     TRenderStatus status;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const TPrintItem& item = items[i];
@@ -134,6 +138,7 @@ TRenderStatus RenderPrintItems(QPainter& painter, std::span<const TPrintItem> it
         status.Add(-1, -1, TItemStatus::Fail(TRenderError::NoPainter, QStringLiteral("the painter is not active")));
         return status;
     }
+    if (!KnownLayer(layer)) return UnknownLayerStatus(layer);
     if (items.empty()) return status;
     if (options.RefuseOnError) {
         TRenderStatus check = CheckPrintItems(items, layer, xOffset, yOffset);
@@ -145,8 +150,6 @@ TRenderStatus RenderPrintItems(QPainter& painter, std::span<const TPrintItem> it
         const QPaintDevice* device = painter.device();
         painter.scale(device->logicalDpiX() / options.ItemDpi, device->logicalDpiY() / options.ItemDpi);
     }
-    // One picture object serves every picture item of the call.
-    const std::unique_ptr<TJpegImage> work = NewJpegImage();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const TPrintItem& item = items[i];
         const int index = static_cast<int>(i);
@@ -161,7 +164,7 @@ TRenderStatus RenderPrintItems(QPainter& painter, std::span<const TPrintItem> it
         if (s.Ok()) {
             painter.save();
             try {
-                s = DrawItem(painter, item, xOffset, yOffset, options, *work, &drawn);
+                s = DrawItem(painter, item, xOffset, yOffset, options, &drawn);
             } catch (const std::exception& e) {
                 s = TItemStatus::Fail(TRenderError::DrawFailed, QString::fromLocal8Bit(e.what()));
             }

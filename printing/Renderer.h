@@ -27,15 +27,19 @@ inline constexpr std::int32_t MaxItemFontSize = 1638;
 // for bitmaps (while the bitmap slot is filled) what the default drawer refuses.
 TItemStatus CheckPrintItem(const TPrintItem& item, int xOffset = 0, int yOffset = 0);
 
+// What a call with a layer that KnownLayer refuses answers: one BadLayer issue.
+TRenderStatus UnknownLayerStatus(int layer);
+
 // CheckPrintItem over the items a render call with that layer would draw (skipped
-// items and kinds of other layers are passed over). A print run calls it before it
-// starts a page, so that a page with a barcode that cannot be encoded is refused
-// before anything is printed.
+// items and kinds of other layers are passed over); an unknown layer is refused. A
+// print run calls it before it starts a page, so that a page with a barcode that
+// cannot be encoded is refused before anything is printed.
 TRenderStatus CheckPrintItems(std::span<const TPrintItem> items, TPrintLayer layer = plAll, int xOffset = 0,
                               int yOffset = 0);
 
 // Draws the items of the layer, each moved by (xOffset, yOffset) item units, in
-// sequence order; an item whose Skip flag is set is drawn in no layer. The painter's
+// sequence order; an item whose Skip flag is set is drawn in no layer, and an unknown
+// layer draws nothing and is refused (TRenderError::BadLayer). The painter's
 // state is restored afterwards. Kind 7 is drawn only through ExtraItemDrawer, and a
 // kind whose slot is empty is passed over silently.
 TRenderStatus RenderPrintItems(QPainter& painter, std::span<const TPrintItem> items, TPrintLayer layer, int xOffset = 0,

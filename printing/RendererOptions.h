@@ -15,6 +15,10 @@ enum TPrintLayer : std::uint8_t {
     plShape = 6,          // shapes (kind 6)
 };
 
+// True for the layers above. Render and check calls refuse any other value
+// (TRenderError::BadLayer) rather than draw nothing and call it done.
+constexpr bool KnownLayer(int layer) { return layer >= plAll && layer <= plShape; }
+
 // True when an item of that kind is drawn in that layer.
 bool KindInLayer(std::int32_t kind, TPrintLayer layer);
 

@@ -1,5 +1,7 @@
 #include "printing/RendererPicture.h"
 
+#include "printing/PictureCache.h"
+
 #include "elements/base/ElementHooks.h"
 #include "elements/printitems/PrintItemRecords.h"
 #include "foundation/encoding/Base64.h"
@@ -26,33 +28,30 @@ bool LoadGraphicFromBase64(TJpegImage& graphic, const QString& text, QString* er
     return true;
 }
 
-void DrawGraphicForItem(QPainter& painter, const TPrintItem& item, const TJpegImage& graphic, int xOffset,
-                        int yOffset) {
-    if (graphic.Empty()) return;
+void DrawGraphicForItem(QPainter& painter, const TPrintItem& item, const QImage& picture, int xOffset, int yOffset) {
+    if (picture.isNull()) return;
     const TRect r = item.PlacedRect();
     if (item.Stretch()) {
         const QRectF target(double(r.Left) + xOffset, double(r.Top) + yOffset, double(r.Right) - r.Left,
                             double(r.Bottom) - r.Top);
         if (target.width() <= 0 || target.height() <= 0) return;
-        painter.drawImage(target, graphic.Image());
+        painter.drawImage(target, picture);
     } else {
-        painter.drawImage(QPointF(double(r.Left) + xOffset, double(r.Top) + yOffset), graphic.Image());
+        painter.drawImage(QPointF(double(r.Left) + xOffset, double(r.Top) + yOffset), picture);
     }
 }
 
-TItemStatus DrawPictureItem(QPainter& painter, const TPrintItem& item, TJpegImage& work, int xOffset, int yOffset) {
-    work.Clear();
+TItemStatus DrawPictureItem(QPainter& painter, const TPrintItem& item, int xOffset, int yOffset) {
     if (item.DataSize() == 0) return {};  // an empty picture draws nothing
     QString error;
-    if (!LoadGraphicFromBase64(work, GetPrintItemText(item), &error))
+    const QImage picture = RendererPictureCache().Picture(GetPrintItemText(item), &error);
+    if (picture.isNull())
         return TItemStatus::Fail(TRenderError::BadPicture, QStringLiteral("picture not drawn: %1").arg(error));
-    DrawGraphicForItem(painter, item, work, xOffset, yOffset);
+    DrawGraphicForItem(painter, item, picture, xOffset, yOffset);
     return {};
 }
 
-TItemStatus DrawCachedPictureItem(QPainter& painter, const TPrintItem& item, TJpegImage& work, int xOffset,
-                                  int yOffset) {
-    work.Clear();
+TItemStatus DrawCachedPictureItem(QPainter& painter, const TPrintItem& item, int xOffset, int yOffset) {
     if (!CachedImageProvider) return {};
     const std::optional<QString> key = GetPrintItemKey(item);
     if (!key) return TItemStatus::Fail(TRenderError::BadItem, QStringLiteral("damaged picture key"));
@@ -65,9 +64,10 @@ TItemStatus DrawCachedPictureItem(QPainter& painter, const TPrintItem& item, TJp
     }
     if (base64.trimmed().isEmpty()) return {};
     QString error;
-    if (!LoadGraphicFromBase64(work, base64, &error))
+    const QImage picture = RendererPictureCache().Picture(base64, &error);
+    if (picture.isNull())
         return TItemStatus::Fail(TRenderError::BadPicture,
                                  QStringLiteral("cached picture %1 not drawn: %2").arg(*key, error));
-    DrawGraphicForItem(painter, item, work, xOffset, yOffset);
+    DrawGraphicForItem(painter, item, picture, xOffset, yOffset);
     return {};
 }

@@ -7,6 +7,12 @@ TItemStatus TItemStatus::FromBarcode(const TBarcodeStatus& status) {
     return {TRenderError::Barcode, status.Message, status.Error};
 }
 
+TRenderStatus TRenderStatus::Refused(TRenderError error, const QString& message) {
+    TRenderStatus status;
+    status.Add(-1, -1, TItemStatus::Fail(error, message));
+    return status;
+}
+
 bool TRenderStatus::HasError(TRenderError error) const { return FirstIssue(error) != nullptr; }
 
 const TRenderIssue* TRenderStatus::FirstIssue(TRenderError error) const {

@@ -13,6 +13,7 @@
 enum class TRenderError {
     None,
     NoPainter,    // the painter is not active on a device
+    BadLayer,     // the layer is none of TPrintLayer's: nothing is drawn
     BadBlock,     // the print block disagrees with itself: nothing of it is drawn
     BadItem,      // sizes, record or field values that cannot be drawn
     BadPicture,   // a picture payload that is not a decodable JPEG
@@ -51,4 +52,6 @@ struct TRenderStatus {
     // One line per issue ("item 3 (kind 3): ..."); empty when Ok.
     QString ErrorText() const;
     void Add(int index, std::int32_t kind, const TItemStatus& status) { Issues.push_back({index, kind, status}); }
+    // A call refused as a whole (item index -1): nothing of it is drawn.
+    static TRenderStatus Refused(TRenderError error, const QString& message);
 };

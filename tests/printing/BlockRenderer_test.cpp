@@ -93,6 +93,41 @@ TEST(BlockRenderer, ADamagedBlockIsRefusedWholeAndNothingIsDrawn) {
     }
 }
 
+// A wrong layer is the caller's fault and is refused before the block is read, so a
+// damaged block under it is not taken for a drawn one.
+TEST(BlockRenderer, AnUnknownLayerIsRefusedWhateverTheBlock) {
+    const auto sound = PackItems(Sample());
+    ASSERT_TRUE(sound);
+    auto damaged = CopyPrintBlock(sound.get());
+    damaged->SetI32(TPrintBlockHead::OffItemCount, 6);
+    const TPrintBlock* blocks[] = {sound.get(), damaged.get(), nullptr};
+    for (const TPrintBlock* block : blocks) {
+        for (int layer : {7, 8, 255}) {
+            SCOPED_TRACE(layer);
+            QImage img = Canvas(220, 150);
+            const TRenderStatus st = RenderBlock(img, block, TPrintLayer(layer));
+            ASSERT_EQ(st.Issues.size(), 1u);
+            EXPECT_EQ(st.Issues[0].Status.Error, TRenderError::BadLayer);
+            EXPECT_EQ(st.Issues[0].ItemIndex, -1);
+            EXPECT_FALSE(st.Issues[0].Status.Message.isEmpty());
+            EXPECT_EQ(st.ItemsDrawn, 0);
+            EXPECT_TRUE(AllWhite(img));
+            const TRenderStatus check = CheckPrintBlock(block, TPrintLayer(layer));
+            ASSERT_EQ(check.Issues.size(), 1u);
+            EXPECT_EQ(check.Issues[0].Status.Error, TRenderError::BadLayer);
+        }
+        if (!block) continue;
+        // The installed renderer takes the layer as a number: 256 must not pass as 0.
+        for (int layer : {-1, 7, 256}) {
+            QImage img = Canvas(220, 150);
+            QPainter p(&img);
+            EXPECT_FALSE(RenderBlockOnDevice(p, *block, layer, {})) << layer;
+            p.end();
+            EXPECT_TRUE(AllWhite(img)) << layer;
+        }
+    }
+}
+
 TEST(BlockRenderer, NoBlockAnEmptyBlockOrAnIdlePainter) {
     QImage img = Canvas(50, 50);
     TRenderStatus st = RenderBlock(img, nullptr);

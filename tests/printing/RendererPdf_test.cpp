@@ -1,10 +1,14 @@
 // Pages drawn on the PDF devices (QPdfWriter, and QPrinter printing to PDF), checked
 // with poppler's tools: page count and size, the Chinese font embedded, text ink in its
-// rectangle and a barcode that zbarimg reads.
+// rectangle and a barcode that zbarimg reads; a run of pages with the same pictures
+// embeds each picture once.
 #include "RenderTestSupport.h"
+
+#include "elements/base/ElementHooks.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -89,4 +93,51 @@ TEST(RendererPdf, PdfDevicesGetTheWholePage) {
         EXPECT_TRUE(IsInk(page.pixel(int(200 * k), int(50.5 * k)))) << what;
         EXPECT_EQ(Zbar(png), QStringList{QStringLiteral("KIVO-PDF-42")}) << what;
     }
+}
+
+// Every page of a run brings its pictures as new text (a fresh block per row); the PDF
+// still holds one image object per picture, as the writer knows images by their
+// cacheKey.
+TEST(RendererPdf, ARunOfPagesEmbedsEachPictureOnce) {
+    struct RestoreProvider {
+        TCachedImageProvider Saved = CachedImageProvider;
+        ~RestoreProvider() { CachedImageProvider = Saved; }
+    } restore;
+    QImage form(240, 120, QImage::Format_RGB32);
+    form.fill(QColor(255, 250, 235));
+    QPainter(&form).fillRect(10, 10, 100, 40, QColor(200, 120, 120));
+    const QString background = JpegBase64(form);
+    const QString cached = SolidJpegBase64(40, 40, QColor(20, 90, 200));
+    CachedImageProvider = [&](const QString&) { return QString(cached.constData(), cached.size()); };
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("run.pdf"));
+    constexpr int kPages = 6;
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(80, 40), QPageSize::Millimeter), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        QPainter p(&writer);
+        TRenderOptions options;
+        options.FitDeviceDpi = true;
+        for (int page = 0; page < kPages; ++page) {
+            if (page > 0) writer.newPage();
+            const std::vector<TPrintItem> items{
+                Picture({0, 0, 300, 150}, QString(background.constData(), background.size()), true),
+                CachedPicture({200, 10, 240, 50}, QStringLiteral("0123456789abcdef0123456789abcdef")),
+                Text({20, 100, 200, 120}, QStringLiteral("第%1页").arg(page + 1))};
+            const TRenderStatus st = RenderPrintItems(p, items, plAll, 0, 0, options);
+            ASSERT_TRUE(st.Ok()) << st.ErrorText().toStdString();
+            ASSERT_EQ(st.ItemsDrawn, 3);
+        }
+    }
+
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("/Subtype /Image"), 2);
+    const ProcessResult info = RunProcess(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_EQ(info.ExitCode, 0) << info.Err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(info.Out).contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))));
 }

@@ -72,10 +72,17 @@ TEST(Renderer, EachLayerDrawsOnlyItsKinds) {
         if (k == pikBitmap) continue;
         EXPECT_TRUE(inked(all, k)) << k;
     }
-    // A layer number outside the table draws nothing.
-    QImage none = Canvas(160, 100);
-    EXPECT_EQ(Render(none, items, static_cast<TPrintLayer>(9)).ItemsDrawn, 0);
-    EXPECT_TRUE(AllWhite(none));
+    // A layer number outside the table draws nothing and is refused, not done.
+    for (int layer : {7, 9, 255}) {
+        QImage none = Canvas(160, 100);
+        const TRenderStatus st = Render(none, items, static_cast<TPrintLayer>(layer));
+        EXPECT_EQ(st.ItemsDrawn, 0) << layer;
+        ASSERT_EQ(st.Issues.size(), 1u) << layer;
+        EXPECT_EQ(st.Issues[0].Status.Error, TRenderError::BadLayer);
+        EXPECT_EQ(st.Issues[0].ItemIndex, -1);
+        EXPECT_TRUE(AllWhite(none)) << layer;
+        EXPECT_TRUE(CheckPrintItems(items, static_cast<TPrintLayer>(layer)).HasError(TRenderError::BadLayer));
+    }
 }
 
 TEST(Renderer, SkippedItemsAreDrawnInNoLayer) {
