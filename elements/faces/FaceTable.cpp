@@ -1,5 +1,6 @@
 #include "elements/faces/FaceTable.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace {
@@ -23,6 +24,28 @@ constexpr TFaceSet kTextEntry = Faces({F::BakcGroundColor, F::ExprFloatValue, F:
                                        F::DataBind, F::FontDesign, F::Design, F::TextDesign});
 constexpr TFaceSet kCellEntry = Faces({F::DBStore, F::DataBind, F::FontDesign, F::TextDesign, F::Design});
 
+// One row per family, in the order of TElementFamily.
+constexpr std::array<TFaceSet, 16> kFamilyFaces = {
+    kTextEntry,                                                                                   // TextEntry
+    kTextEntry | Faces({F::QueryPrintInfo, F::AutoValue, F::SerialRunSetting, F::SerialDesign}),  // ProductSerial
+    kTextEntry | FaceBit(F::SerialRunSetting),                                                    // OperatorSerial
+    Faces({F::FontDesign, F::Design, F::TextDesign}),                                             // Label
+    kCellEntry,                                                                                   // CellEntry
+    kCellEntry | Faces({F::ExprFloatValue, F::Event, F::QueryPrintInfo}),                         // MoneyCellEntry
+    Faces({F::FontDesign, F::DBStore, F::Design, F::TextDesign}),                                 // MoneyLabel
+    Faces({F::Event, F::DBStore, F::FontDesign, F::Design, F::TextDesign}),                       // CheckBox
+    Faces({F::ImageDesign, F::DataBind, F::FontDesign, F::Design}),                               // Image
+    FaceBit(F::Design),                                                                           // Frame
+    Faces({F::DBStore, F::Event, F::FontDesign, F::TextDesign, F::Design}),                       // Date
+    Faces({F::DBStore, F::SerialDataBind, F::Barcode1DDesign, F::DataBind, F::FontDesign, F::TextDesign,
+           F::Design}),                                                          // Barcode1D
+    Faces({F::LineDesign, F::Design}),                                           // Line
+    Faces({F::ShapeDesign, F::Design}),                                          // Shape
+    Faces({F::AutoValue, F::DBStore, F::FontDesign, F::Design, F::TextDesign}),  // NumberElement
+    0,                                                                           // NoFaces
+};
+static_assert(kFamilyFaces.size() == static_cast<size_t>(TElementFamily::NoFaces) + 1, "one row per family");
+
 }  // namespace
 
 std::optional<TKivoFace> FaceOfGuid(const QString& guid) {
@@ -34,27 +57,6 @@ std::optional<TKivoFace> FaceOfGuid(const QString& guid) {
 const char* GuidOfFace(TKivoFace face) { return kGuids[static_cast<int>(face)]; }
 
 TFaceSet ExpectedDesignFaces(TElementFamily family) {
-    switch (family) {
-    case TElementFamily::TextEntry: return kTextEntry;
-    case TElementFamily::ProductSerial:
-        return kTextEntry | Faces({F::QueryPrintInfo, F::AutoValue, F::SerialRunSetting, F::SerialDesign});
-    case TElementFamily::OperatorSerial: return kTextEntry | FaceBit(F::SerialRunSetting);
-    case TElementFamily::Label: return Faces({F::FontDesign, F::Design, F::TextDesign});
-    case TElementFamily::CellEntry: return kCellEntry;
-    case TElementFamily::MoneyCellEntry: return kCellEntry | Faces({F::ExprFloatValue, F::Event});
-    case TElementFamily::MoneyLabel: return Faces({F::FontDesign, F::DBStore, F::Design, F::TextDesign});
-    case TElementFamily::CheckBox: return Faces({F::Event, F::DBStore, F::FontDesign, F::Design, F::TextDesign});
-    case TElementFamily::Image: return Faces({F::ImageDesign, F::DataBind, F::FontDesign, F::Design});
-    case TElementFamily::Frame: return FaceBit(F::Design);
-    case TElementFamily::Date: return Faces({F::DBStore, F::Event, F::FontDesign, F::TextDesign, F::Design});
-    case TElementFamily::Barcode1D:
-        return Faces(
-            {F::DBStore, F::SerialDataBind, F::Barcode1DDesign, F::DataBind, F::FontDesign, F::TextDesign, F::Design});
-    case TElementFamily::Line: return Faces({F::LineDesign, F::Design});
-    case TElementFamily::Shape: return Faces({F::ShapeDesign, F::Design});
-    case TElementFamily::NumberElement:
-        return Faces({F::AutoValue, F::DBStore, F::FontDesign, F::Design, F::TextDesign});
-    case TElementFamily::NoFaces: return 0;
-    }
-    return 0;
+    const auto index = static_cast<size_t>(family);
+    return index < kFamilyFaces.size() ? kFamilyFaces[index] : 0;
 }

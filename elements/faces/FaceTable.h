@@ -15,6 +15,8 @@
 //   number, password, capital
 //   money)
 //   money cell entry               the cell entry's + ExprFloatValue Event
+//                                  QueryPrintInfo (refuses an amount its cells cannot
+//                                  hold before anything prints)
 //   money label                    FontDesign DBStore Design TextDesign
 //   check box                      Event DBStore FontDesign Design TextDesign
 //   image                          ImageDesign DataBind FontDesign Design

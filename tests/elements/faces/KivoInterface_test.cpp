@@ -73,6 +73,12 @@ TEST(Faces, GuidTextsNameTheirFacesOneToOne) {
     EXPECT_FALSE(ExpectedDesignFaces(TElementFamily::OperatorSerial) & FaceBit(F::SerialDesign));
     EXPECT_TRUE(ExpectedDesignFaces(TElementFamily::MoneyCellEntry) & FaceBit(F::ExprFloatValue));
     EXPECT_FALSE(ExpectedDesignFaces(TElementFamily::CellEntry) & FaceBit(F::Event));
+    // The money entry checks its amount before printing; the other cell entries do not.
+    EXPECT_EQ(ExpectedDesignFaces(TElementFamily::MoneyCellEntry),
+              ExpectedDesignFaces(TElementFamily::CellEntry) |
+                  (FaceBit(F::ExprFloatValue) | FaceBit(F::Event) | FaceBit(F::QueryPrintInfo)));
+    EXPECT_FALSE(ExpectedDesignFaces(TElementFamily::CellEntry) & FaceBit(F::QueryPrintInfo));
+    EXPECT_FALSE(ExpectedDesignFaces(TElementFamily::MoneyLabel) & FaceBit(F::QueryPrintInfo));
 }
 
 TEST(ControlIds, NewIdsAreDistinctUpperHex) {

@@ -1,0 +1,30 @@
+#pragma once
+// The property object of the Chinese-capital money edit: the cell row's properties and
+// where the caption and number box sit and where the amount in digits prints.
+//
+// Published, after the cell row's: BoShowMoneyEditRight (writing False also hides the
+// caption), BoShowMoneylabel, BoPrintSmallMoney, PrintSmallMoneyOffSetX,
+// PrintSmallMoneyOffSetY, UiMoneyOffSetX.
+//
+// The stored value is the amount in digits. A stored or bound value goes into the number
+// box, and from there into the cells, so cells and value agree after a reload.
+#include "elements/kinds/money/shared/MoneyCellDesigned.h"
+
+class TCustomCnMoneyEdit;
+
+class TPCnMoneyEditDesigned : public TMoneyCellDesigned {
+public:
+    explicit TPCnMoneyEditDesigned(TCustomCnMoneyEdit* control);
+
+    static const TClassInfo& StaticClassType();
+    const TClassInfo& ClassType() const override { return StaticClassType(); }
+
+    TCustomCnMoneyEdit* Edit() const { return edit_; }
+
+    // A value by the record's own kind: text, integer, currency or floating point; other
+    // kinds are ignored.
+    void SetStoreValue(const TDataStoreValue& value) override;
+
+private:
+    TCustomCnMoneyEdit* edit_;
+};

@@ -1,0 +1,123 @@
+#pragma once
+// The property object under the money cell edits: the cell row's published properties
+// and its design faces (text and font, rotation, binding, stored value).
+//
+// Published, in this order: TextStyle, FontName, FontSize, FontBold, FontItalic,
+// FontUnderLine, FontStrikeOut, FontColor, ATop, ALeft, AHeight, AWidth, FontExtStyle,
+// ControlName, ControlId, AsAddrPaser, PrintCellOffSetX, DbStoreFlag.
+//
+// Values outside the ranges of MoneyPropertyLimits.h are refused and leave the property
+// as it was.
+#include "elements/base/ElementBase.h"
+#include "elements/faces/KivoInterface.h"
+#include "elements/values/DataStoreValue.h"
+
+#include <QString>
+
+class TMoneyCellEdit;
+
+class TMoneyCellDesigned : public TKivoBaseDesigned,
+                           public IKIVODBStore,
+                           public IKIVODataBind,
+                           public IKIVOFontDesign,
+                           public IKIVOTextDesign {
+public:
+    explicit TMoneyCellDesigned(TMoneyCellEdit* control);
+
+    static const TClassInfo& StaticClassType();
+    const TClassInfo& ClassType() const override { return StaticClassType(); }
+
+    TMoneyCellEdit* Control() const { return control_; }
+
+    // ---- Published properties ---------------------------------------------------------
+    int TextStyle() const;
+    void SetTextStyleValue(int value);
+    int ATop() const;
+    void SetATop(int value);
+    int ALeft() const;
+    void SetALeft(int value);
+    int AHeight() const;
+    void SetAHeight(int value);
+    int AWidth() const;
+    void SetAWidth(int value);
+    QString ControlName() const;
+    void SetControlName(const QString& name);
+    QString ControlId() const;
+    void SetControlId(const QString& id);
+    bool AsAddrPaser() const;
+    void SetAsAddrPaser(bool value);
+    int PrintCellOffSetX() const;
+    void SetPrintCellOffSetX(int value);
+
+    // ---- IKIVODesign / IKIVOTextDesign ------------------------------------------------
+    TPersistent* GetObject() override { return this; }
+    int GetTextStyle() override;
+    QString GetName() override;
+    // The kind's caption and the number of the element's name.
+    QString GetHelpText() override;
+    void SetName(const QString&) override {}
+    TPersistent* GetLinkObject() override { return this; }
+    bool CanSetTextStyle() override { return false; }
+    void SetTextStyle(int style) override { SetTextStyleValue(style); }
+    QString GetFontName() override;
+    void SetFontName(const QString& name) override;
+    // The font's point size, at least 1.
+    int GetFontSize() override;
+    // The font takes max(size, 8); the cells are laid out again.
+    void SetFontSize(int size) override;
+    bool GetFontBold() override;
+    void SetFontBold(bool value) override;
+    bool GetFontItalic() override;
+    void SetFontItalic(bool value) override;
+    bool GetFontUnderLine() override;
+    void SetFontUnderLine(bool value) override;
+    bool GetFontStrikeOut() override;
+    void SetFontStrikeOut(bool value) override;
+    TColor GetFontColor() override;
+    void SetFontColor(TColor color) override;
+
+    // ---- IKIVOFontDesign --------------------------------------------------------------
+    int CanRotate() override { return 1; }
+    int GetFontExtStyle() override { return fontExtStyle_; }
+    void SetFontExtStyle(int tenths) override;
+
+    // ---- IKIVODataBind ----------------------------------------------------------------
+    int GetBindKind() override { return bindKind_; }
+    void SetBindKind(int kind) override { bindKind_ = kind; }
+    QString GetBindSource() override { return bindSource_; }
+    void SetBindSource(const QString& source) override { bindSource_ = source; }
+    QString GetBindTable() override { return bindTable_; }
+    void SetBindTable(const QString& table) override { bindTable_ = table; }
+    QString GetBindCaption() override { return {}; }
+    void SetBindField(const QString& field) override { bindField_ = field; }
+    QString GetBindField() override { return bindField_; }
+    QString GetBindValue() override { return bindValue_; }
+    // Kept, and put into the element through its SetCellsText.
+    void SetBindValue(const QString& value) override;
+
+    // ---- IKIVODBStore -----------------------------------------------------------------
+    int GetStoreKind() override { return dsvString; }
+    // The cells' value text.
+    void GetStoreValue(TDataStoreValue& value) override;
+    int GetDbStoreFlag() override;
+    void SetDbStoreFlag(int flag) override;
+    bool HasStoreValue(int) override { return true; }
+    // The record's text into the cells, whatever its kind.
+    void SetStoreValue(const TDataStoreValue& value) override;
+
+protected:
+    void StoreBindValue(const QString& value) { bindValue_ = value; }
+
+private:
+    void Refresh() const;
+    template <class Apply>
+    void ChangeFont(Apply apply);
+
+    TMoneyCellEdit* control_;
+    int fontExtStyle_ = 0;
+    int bindKind_ = 0;
+    QString bindSource_;
+    QString bindTable_;
+    QString bindField_;
+    QString bindValue_;
+};
