@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # Encodes and draws the same Code 128 symbols to 300-dpi PNG files with our engine and
-# with `zint --batch`, one after the other in one run, and prints both times.
+# with `zint --batch`, the two in turn, and prints both times and their ratio.
 #
 #   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_TESTS=OFF
 #   cmake --build build-bench --target barcode_bench
-#   bash bench/barcode_compare.sh build-bench/bench/barcode_bench [COUNT] [ROUNDS]
+#   bash bench/barcode_compare.sh build-bench/bench/barcode_bench [COUNT]
 #
 # Both write 1-bit PNG files of 4 pixels per module (zint --scale=2), one per line of the
-# same input of COUNT (10000) random 12-character texts. The two run in turn ROUNDS (3)
-# times into fresh folders; the best time of each counts, which keeps the noise of a
-# shared machine out. A sample of our files is read back with zbarimg.
+# same input of COUNT (10000) random 12-character texts, into fresh folders. The two run
+# in turn, zint then ours, BENCH_PAIRS (7) times (bench/paired.sh); the figure is the
+# median of the pair ratios zint time / our time, with min and max. A sample of our
+# files from the last run is read back with zbarimg.
 set -euo pipefail
+# shellcheck source=bench/paired.sh
+. "$(dirname "${BASH_SOURCE[0]}")/paired.sh"
 
-bench=${1:?usage: barcode_compare.sh path/to/barcode_bench [count] [rounds]}
+bench=${1:?usage: barcode_compare.sh path/to/barcode_bench [count]}
 count=${2:-10000}
-rounds=${3:-3}
 command -v zint >/dev/null || { echo "zint is not installed" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kivo-barcode-compare-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}  # quiets Qt's warning on every run
 
 python3 - "$count" > "$work/input.txt" <<'PY'
 import random, string, sys
@@ -28,16 +31,20 @@ for _ in range(int(sys.argv[1])):
     print(''.join(random.choice(alphabet) for _ in range(12)))
 PY
 
-seconds() { local s e; s=$(date +%s.%N); "$@" >/dev/null; e=$(date +%s.%N); awk -v s="$s" -v e="$e" 'BEGIN { printf "%.3f", e - s }'; }
+# A run writes into a fresh folder; the folder is made and emptied outside the time.
+fresh() { rm -rf "${work:?}/$1" && mkdir -p "$work/$1"; }
+zint_side() {
+  fresh zint
+  wall_seconds zint --batch --barcode=CODE128 --scale=2 --input="$work/input.txt" --output="$work/zint/~~~~~.png"
+}
+ours_side() {
+  fresh ours
+  wall_seconds "$bench" --png-batch="$work/input.txt" --out="$work/ours"
+}
 
-t_zint= t_ours=
-for _ in $(seq "$rounds"); do
-  rm -rf "$work/ours" "$work/zint" && mkdir -p "$work/ours" "$work/zint"
-  t=$(seconds zint --batch --barcode=CODE128 --scale=2 --input="$work/input.txt" --output="$work/zint/~~~~~.png")
-  t_zint=$(awk -v a="$t" -v b="${t_zint:-$t}" 'BEGIN { print (a < b ? a : b) }')
-  t=$(seconds "$bench" --png-batch="$work/input.txt" --out="$work/ours")
-  t_ours=$(awk -v a="$t" -v b="${t_ours:-$t}" 'BEGIN { print (a < b ? a : b) }')
-done
+paired "$count Code 128 symbols, 12 characters, to 300-dpi PNG" "zint --batch" zint_side ours ours_side
+awk -v n="$count" -v z="${PAIRED_A[0]}" -v o="${PAIRED_B[0]}" 'BEGIN {
+  printf "  median rates: zint %.0f symbols/s, ours %.0f symbols/s\n", n / z, n / o }'
 
 n_zint=$(find "$work/zint" -name '*.png' | wc -l)
 n_ours=$(find "$work/ours" -name '*.png' | wc -l)
@@ -50,10 +57,3 @@ if command -v zbarimg >/dev/null; then
     [ "$got" = "$want" ] || { echo "symbol $i reads \"$got\", not \"$want\"" >&2; exit 1; }
   done
 fi
-
-awk -v n="$count" -v r="$rounds" -v z="$t_zint" -v o="$t_ours" 'BEGIN {
-  printf "symbols: %d Code 128, 12 characters, 300-dpi PNG; best of %d rounds\n", n, r
-  printf "zint --batch:  %.2f s (%.0f symbols/s)\n", z, n / z
-  printf "barcode_bench: %.2f s (%.0f symbols/s)\n", o, n / o
-  printf "zint time / our time: %.2f\n", z / o
-}'

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# MD5 and Base64 throughput against md5sum and coreutils base64, in one run.
+# MD5 and Base64 throughput against md5sum and coreutils base64.
 # Builds nothing: build the benchmarks first, e.g.
 #   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_TESTS=OFF
 #   cmake --build build-release --target md5_bench base64_bench
 #   bash bench/compare_md5_base64.sh build-release
-# Tools are timed best of 3 on a 64 MiB file in the page cache; the benchmarks report
-# the best of 3 repetitions. A ratio >= 1 means ours is at least as fast.
+# For each comparison the tool and our benchmark run in turn, tool then ours, BENCH_PAIRS
+# (7) times (bench/paired.sh). A tool run is the wall time of one command on a 64 MiB
+# file in the page cache; our run is one run of the benchmark (its wall time per pass over
+# a 64 MiB buffer). The ratio of each pair is the tool's time over ours: >= 1 means ours
+# is at least as fast. Reported: the median of the pair ratios, with min and max.
 set -euo pipefail
+# shellcheck source=bench/paired.sh
+. "$(dirname "${BASH_SOURCE[0]}")/paired.sh"
 
 build=${1:-build-release}
 md5_bench=$build/bench/md5_bench
@@ -21,38 +26,26 @@ size=$((64 * 1024 * 1024))
 head -c "$size" /dev/urandom >"$work/data.bin"
 base64 "$work/data.bin" >"$work/data.b64"
 
-# Best wall time of three runs of a command, in seconds.
-best_of_3() {
-  local best="" t0 t1 dt
-  for _ in 1 2 3; do
-    t0=$(date +%s%N)
-    "$@" >/dev/null
-    t1=$(date +%s%N)
-    dt=$((t1 - t0))
-    if [[ -z $best || $dt -lt $best ]]; then best=$dt; fi
-  done
-  awk -v ns="$best" 'BEGIN { printf "%.6f", ns / 1e9 }'
+# Seconds for 64 MiB: the benchmark's wall time per iteration, as the tool's is a wall
+# time (its bytes_per_second counts processor time, which a busy machine leaves alone).
+ours() { gbench_field "$1" "$2" real_time; }
+
+md5_tool() { wall_seconds md5sum "$work/data.bin"; }
+enc_tool() { wall_seconds base64 "$work/data.bin"; }
+dec_tool() { wall_seconds base64 -d "$work/data.b64"; }
+md5_ours() { ours "$md5_bench" BM_Md5Buffer64MiB; }
+enc_ours() { ours "$base64_bench" BM_Base64Encode64MiB; }
+dec_ours() { ours "$base64_bench" BM_Base64Decode64MiB; }
+enc_stream_ours() { ours "$base64_bench" BM_Base64EncodeStream64MiB; }
+dec_stream_ours() { ours "$base64_bench" BM_Base64DecodeStream64MiB; }
+
+rates() {
+  awk -v size="$size" -v t="${PAIRED_A[0]}" -v o="${PAIRED_B[0]}" 'BEGIN {
+    printf "  median rates: tool %.1f MiB/s, ours %.1f MiB/s\n", size / t / 1048576, size / o / 1048576 }'
 }
 
-# Best bytes per second of a benchmark over three repetitions.
-bench_rate() {
-  "$1" --benchmark_filter="^$2\$" --benchmark_repetitions=3 --benchmark_format=csv 2>/dev/null |
-    awk -F, -v name="\"$2\"" '$1 == name && $6 > best { best = $6 } END { printf "%.0f", best }'
-}
-
-report() {  # label, tool seconds, our bytes per second
-  awk -v label="$1" -v secs="$2" -v ours="$3" -v size="$size" 'BEGIN {
-    tool = size / secs
-    printf "%-22s tool %8.1f MiB/s   ours %8.1f MiB/s   ratio %.2f\n",
-           label, tool / 1048576, ours / 1048576, ours / tool }'
-}
-
-md5_tool=$(best_of_3 md5sum "$work/data.bin")
-enc_tool=$(best_of_3 base64 "$work/data.bin")
-dec_tool=$(best_of_3 base64 -d "$work/data.b64")
-
-report "MD5 (md5sum)" "$md5_tool" "$(bench_rate "$md5_bench" BM_Md5Buffer64MiB)"
-report "Base64 encode (base64)" "$enc_tool" "$(bench_rate "$base64_bench" BM_Base64Encode64MiB)"
-report "Base64 decode (-d)" "$dec_tool" "$(bench_rate "$base64_bench" BM_Base64Decode64MiB)"
-report "  encode, stream form" "$enc_tool" "$(bench_rate "$base64_bench" BM_Base64EncodeStream64MiB)"
-report "  decode, stream form" "$dec_tool" "$(bench_rate "$base64_bench" BM_Base64DecodeStream64MiB)"
+paired "MD5 of 64 MiB" md5sum md5_tool ours md5_ours && rates
+paired "Base64 encode of 64 MiB, one call" base64 enc_tool ours enc_ours && rates
+paired "Base64 decode of 64 MiB, one call" "base64 -d" dec_tool ours dec_ours && rates
+paired "Base64 encode of 64 MiB, stream form" base64 enc_tool ours enc_stream_ours && rates
+paired "Base64 decode of 64 MiB, stream form" "base64 -d" dec_tool ours dec_stream_ours && rates

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Reading a 100,000-row, 10-column .xlsx: ours against python3-openpyxl in read-only
-# mode, on the same file made by openpyxl, in one run. Also the BIFF export of 65,000 rows.
+# mode, on the same file made by openpyxl, the two in turn. Also the BIFF export of 65,000
+# rows, on its own.
 # Builds nothing: build the benchmark first, e.g.
 #   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_TESTS=OFF
 #   cmake --build build-release --target sheets_bench
 #   bash bench/compare_sheets_openpyxl.sh build-release
-# Both sides are timed best of 3 on a file in the page cache. Targets: ours < 3 s and at
-# most twice openpyxl's time (speed-up >= 0.5); export < 1 s.
+# On a file in the page cache, openpyxl reads it once and then our benchmark runs once
+# (three reads, the mean counts), BENCH_PAIRS (7) times in turn (bench/paired.sh); the
+# figure is the median of the pair ratios openpyxl time / our time, with min and max.
+# The export runs BENCH_PAIRS times afterwards: median, min and max.
+# Targets: ours < 3 s and at most twice openpyxl's time (ratio >= 0.5); export < 1 s,
+# both on the medians; the exit status says whether they are met.
 set -euo pipefail
+# shellcheck source=bench/paired.sh
+. "$(dirname "${BASH_SOURCE[0]}")/paired.sh"
 
 build=${1:-build-release}
 bench=$build/bench/sheets_bench
@@ -37,38 +44,29 @@ for r in range(100000):
 wb.save(sys.argv[1])
 PY
 
-openpyxl_secs=$("$python" - "$xlsx" <<'PY'
+# One read of the file by openpyxl, in seconds (the interpreter's start and the import
+# are outside the time).
+openpyxl_side() {
+  "$python" - "$xlsx" <<'PY'
 import sys, time
 from openpyxl import load_workbook
-best = None
-for _ in range(3):
-    t0 = time.perf_counter()
-    wb = load_workbook(sys.argv[1], read_only=True)
-    rows = 0
-    for row in wb["Sheet1"].iter_rows(values_only=True):
-        rows += 1
-    wb.close()
-    dt = time.perf_counter() - t0
-    best = dt if best is None or dt < best else best
+t0 = time.perf_counter()
+wb = load_workbook(sys.argv[1], read_only=True)
+rows = 0
+for row in wb["Sheet1"].iter_rows(values_only=True):
+    rows += 1
+wb.close()
+dt = time.perf_counter() - t0
 assert rows == 100001, rows
-print("%.3f" % best)
+print("%.3f" % dt)
 PY
-)
+}
+# One run of our benchmark: its real time per read (the mean of its three reads).
+ours_side() { KIVO_SHEETS_BENCH_XLSX=$xlsx gbench_field "$bench" BM_ReadXlsx100kRows real_time; }
+export_side() { gbench_field "$bench" BM_ExportBiff65kRows real_time; }
 
-# Best real time of the three iterations, in seconds.
-ours_ms=$(KIVO_SHEETS_BENCH_XLSX=$xlsx "$bench" --benchmark_filter='^BM_ReadXlsx100kRows' \
-  --benchmark_repetitions=3 --benchmark_format=csv 2>/dev/null |
-  awk -F, '$1 ~ /BM_ReadXlsx100kRows/ && $1 !~ /_(mean|median|stddev|cv)"?$/ {
-    if (best == "" || $3 < best) best = $3 } END { print best }')
-export_ms=$("$bench" --benchmark_filter='^BM_ExportBiff65kRows' --benchmark_repetitions=3 \
-  --benchmark_format=csv 2>/dev/null |
-  awk -F, '$1 ~ /BM_ExportBiff65kRows/ && $1 !~ /_(mean|median|stddev|cv)"?$/ {
-    if (best == "" || $3 < best) best = $3 } END { print best }')
-
-awk -v ours="$ours_ms" -v tool="$openpyxl_secs" -v expms="$export_ms" 'BEGIN {
-  secs = ours / 1000
-  printf "read 100,000 x 10 .xlsx   openpyxl %6.2f s   ours %6.2f s   speed-up %.2f   (target: < 3 s, >= 0.5)\n",
-         tool, secs, tool / secs
-  printf "export 65,000 rows BIFF   ours %6.3f s   (target: < 1 s)\n", expms / 1000
-  exit !(secs < 3 && tool / secs >= 0.5 && expms < 1000)
-}'
+paired "read 100,000 x 10 .xlsx (target: ours < 3 s, openpyxl/ours >= 0.5)" openpyxl openpyxl_side ours ours_side
+read_ok=$(awk -v o="${PAIRED_B[0]}" -v r="${PAIRED_RATIO[0]}" 'BEGIN { print (o < 3 && r >= 0.5) }')
+repeated "export 65,000 rows to BIFF (target: < 1 s)" export_side
+export_ok=$(awk -v e="${REPEATED[0]}" 'BEGIN { print (e < 1) }')
+[[ $read_ok == 1 && $export_ok == 1 ]]
