@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -80,19 +79,20 @@ TEST(IniFile, FloatsUseThePointAndReadBothSeparators) {
 }
 
 TEST(IniFile, ReadOnlyFileFailsTheWriteAndKeepsTheFile) {
-    if (geteuid() == 0) {
-        // root writes through file modes; use a path whose folder does not exist instead
+    {
         TIniFile ini(kivo_test::Home() + "/no/such/folder/Config.ini");
         EXPECT_FALSE(ini.WriteString("S", "k", "v"));
         EXPECT_FALSE(ini.LastError().isEmpty());
         EXPECT_EQ(ini.ReadString("S", "k", "def"), "def");
-        return;
     }
+    // Read-only for root as well: the mode says the file is not to be changed.
     const QString path = NewIni("[S]\r\nk=1\r\n");
     chmod(path.toLocal8Bit().constData(), 0444);
     TIniFile ini(path);
     EXPECT_FALSE(ini.WriteString("S", "k", "2"));
+    EXPECT_FALSE(ini.LastError().isEmpty());
     EXPECT_EQ(ini.ReadString("S", "k", ""), "1");
+    EXPECT_EQ(kivo_test::ReadFileBytes(path), "[S]\r\nk=1\r\n");
 }
 
 TEST(IniFile, LinesThatAreNotGb18030SurviveAWriteByteForByte) {
