@@ -1,6 +1,7 @@
 // The barcode encoder over arbitrary settings and texts: never a crash or an
 // out-of-bounds read; a success gives a pattern in the alphabet whose width matches,
-// a failure a message and no pattern. Some inputs are also drawn without text.
+// a failure a message and no pattern; the encoded text encodes to the same symbol
+// again. Some inputs are also drawn without text.
 //
 // Input: type byte, flag byte, Modul byte, Ratio byte, then the text as UTF-8.
 #include "elements/barcode/BarcodeDrawing.h"
@@ -35,6 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (char c : enc.Pattern)
         if (!((c >= '0' && c <= '3') || (c >= '5' && c <= '8') || (c >= 'A' && c <= 'D'))) std::abort();
     if (enc.DataWidth != PatternWidth(enc.Pattern, enc.Modules)) std::abort();
+    // The encoded text is what the value store keeps and hands back: encoded again it
+    // gives the same symbol and itself, or, where Checksum appends a digit at every
+    // encoding, the text less that digit does.
+    TBarcodeEncoding again;
+    bool fixed = EncodeBarcode(enc.Text, s, again).Ok() && again.Text == enc.Text && again.Pattern == enc.Pattern;
+    if (!fixed && !enc.Text.isEmpty())
+        fixed =
+            EncodeBarcode(enc.Text.chopped(1), s, again).Ok() && again.Text == enc.Text && again.Pattern == enc.Pattern;
+    if (!fixed) std::abort();
 
     if (data[1] & 8) {
         QImage img(48, 24, QImage::Format_RGB32);

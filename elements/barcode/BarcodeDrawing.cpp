@@ -1,5 +1,7 @@
 #include "elements/barcode/BarcodeDrawing.h"
 
+#include "elements/barcode/BarcodeTypeTable.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -20,36 +23,63 @@ struct TextPiece {
     double To;
 };
 
+// An edge of a piece of the human-readable line, in modules from the start of the bars
+// or from their end.
+struct PieceEdge {
+    double Modules;
+    bool FromEnd;
+};
+
+// Characters From .. From + Count - 1 of the text, drawn from Start, with the box
+// behind them from Start to End.
+struct PieceSpec {
+    qsizetype From;
+    qsizetype Count;
+    PieceEdge Start;
+    PieceEdge End;
+};
+
+// The pieces of a layout; none for a line centred under the bars.
+struct LayoutSpec {
+    std::array<PieceSpec, 4> Pieces;
+    std::size_t Count;
+};
+
+// EAN/UPC digits stand at the places of their number sets, by TBarcodeTextLayout.
+constexpr std::array<LayoutSpec, BarcodeTextLayoutCount> kLayouts{{
+    {{}, 0},                                                                    // Centered
+    {{{{0, 4, {3, false}, {30, false}}, {4, 4, {35, false}, {-4, true}}}}, 2},  // Ean8
+    {{{{0, 1, {-8, false}, {-2, false}}, {1, 6, {3, false}, {44, false}}, {7, 6, {49, false}, {-4, true}}}},
+     3},  // Ean13
+    {{{{0, 1, {-8, false}, {-2, false}},
+       {1, 5, {10, false}, {44, false}},
+       {6, 5, {49, false}, {83, false}},
+       {11, 1, {1, true}, {8, true}}}},
+     4},                                                                     // UpcA
+    {{{{0, 6, {3, false}, {44, false}}, {6, 1, {1, true}, {8, true}}}}, 2},  // UpcE
+}};
+
 // The pieces of the human-readable line in frame units (0 degrees: bars on top, text
-// below, x along the bars). EAN/UPC digits stand at the places of their number sets.
+// below, x along the bars).
 std::vector<TextPiece> TextPieces(const TBarcodeEncoding& enc, int codeType, const QFontMetricsF& fm) {
     const QString& t = enc.ShownText;
     const double w = enc.DataWidth;
     const double m = enc.Modules.Modul;
-    auto part = [&](qsizetype from, qsizetype count) { return t.mid(from, count); };
+    const TBarcodeTypeInfo* info = BarcodeTypeInfo(codeType);
+    const LayoutSpec& layout =
+        kLayouts[static_cast<std::size_t>(info ? info->TextLayout : TBarcodeTextLayout::Centered)];
     std::vector<TextPiece> pieces;
-    switch (codeType) {
-    case bcCodeEAN8:
-        pieces.push_back({part(0, 4), 3 * m, 3 * m, 30 * m});
-        pieces.push_back({part(4, 4), 35 * m, 35 * m, w - 4 * m});
-        break;
-    case bcCodeEAN13:
-        pieces.push_back({part(0, 1), -8 * m, -8 * m, -2 * m});
-        pieces.push_back({part(1, 6), 3 * m, 3 * m, 44 * m});
-        pieces.push_back({part(7, 6), 49 * m, 49 * m, w - 4 * m});
-        break;
-    case bcCodeUPC_A:
-        pieces.push_back({part(0, 1), -8 * m, -8 * m, -2 * m});
-        pieces.push_back({part(1, 5), 10 * m, 10 * m, 44 * m});
-        pieces.push_back({part(6, 5), 49 * m, 49 * m, 83 * m});
-        pieces.push_back({part(11, 1), w + 1 * m, w + 1 * m, w + 8 * m});
-        break;
-    case bcCodeUPC_E0:
-    case bcCodeUPC_E1:
-        pieces.push_back({part(0, 6), 3 * m, 3 * m, 44 * m});
-        if (t.size() > 6) pieces.push_back({part(6, 1), w + 1 * m, w + 1 * m, w + 8 * m});
-        break;
-    default: pieces.push_back({t, std::trunc((w - fm.horizontalAdvance(t)) / 2), 0, w}); break;
+    if (layout.Count == 0) {
+        pieces.push_back({t, std::trunc((w - fm.horizontalAdvance(t)) / 2), 0, w});
+        return pieces;
+    }
+    auto at = [&](PieceEdge e) { return (e.FromEnd ? w : 0) + e.Modules * m; };
+    for (std::size_t i = 0; i < layout.Count; ++i) {
+        const PieceSpec& spec = layout.Pieces[i];
+        // A UPC-E text without its check digit has no last piece.
+        if (spec.From >= t.size()) continue;
+        const double start = at(spec.Start);
+        pieces.push_back({t.mid(spec.From, spec.Count), start, start, at(spec.End)});
     }
     return pieces;
 }

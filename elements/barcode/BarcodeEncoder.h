@@ -24,7 +24,12 @@ struct TBarcodeModules {
 
 struct TBarcodeEncoding {
     std::string Pattern;  // in the alphabet above
-    QString ShownText;    // the human-readable line ("&FNC1;" markers removed)
+    // The text as encoded, with the encoder's changes (blanks trimmed, leading zeros,
+    // check digits) and the "&FNC1;" markers. Encoded again with the same settings it
+    // gives itself, except where Checksum appends a digit at every encoding (EAN-128)
+    // or beyond the layout (UPC Supp5): there the text less its last character does.
+    QString Text;
+    QString ShownText;  // the human-readable line ("&FNC1;" markers removed)
     TBarcodeModules Modules;
     int DataWidth = 0;  // sum of the element widths, in drawing units
 };

@@ -6,7 +6,13 @@ TKivoBarcode::TKivoBarcode() : font_(QStringLiteral("Arial"), 9) {}
 
 TKivoBarcode::~TKivoBarcode() = default;
 
-QString TKivoBarcode::Text() const { return starStr_ + raw_ + endStr_; }
+QString TKivoBarcode::Text() const {
+    const QString decorated = DecoratedText();
+    // No data is no data, although EAN/UPC would pad it to zeros.
+    if (decorated.isEmpty()) return decorated;
+    TBarcodeEncoding enc;
+    return EncodeBarcode(decorated, Settings(), enc, ClassName()).Ok() ? enc.Text : decorated;
+}
 
 void TKivoBarcode::SetText(const QString& value) {
     raw_ = value;
@@ -14,18 +20,53 @@ void TKivoBarcode::SetText(const QString& value) {
     TextChanged();
 }
 
-void TKivoBarcode::SetLoadedText(const QString& decorated) {
-    // The current strings are stripped now; strings set later are stripped when set.
+QString TKivoBarcode::Undecorated(QString text) const {
+    if (!starStr_.isEmpty() && text.startsWith(starStr_)) text.remove(0, starStr_.size());
+    if (!endStr_.isEmpty() && text.endsWith(endStr_)) text.chop(endStr_.size());
+    return text;
+}
+
+void TKivoBarcode::SetDecoratedText(const QString& decorated) {
     raw_ = decorated;
-    stripStart_ = stripEnd_ = true;
-    if (!starStr_.isEmpty() && raw_.startsWith(starStr_)) {
-        raw_.remove(0, starStr_.size());
-        stripStart_ = false;
+    // A string already given is taken off now; one still to come when it comes.
+    stripStart_ = loading_ && !starGiven_;
+    stripEnd_ = loading_ && !endGiven_;
+    if (!stripStart_ && !starStr_.isEmpty() && raw_.startsWith(starStr_)) raw_.remove(0, starStr_.size());
+    if (!stripEnd_ && !endStr_.isEmpty() && raw_.endsWith(endStr_)) raw_.chop(endStr_.size());
+    TextChanged();
+}
+
+void TKivoBarcode::BeginTextLoad() {
+    loading_ = true;
+    starGiven_ = endGiven_ = false;
+    stripStart_ = stripEnd_ = false;
+}
+
+void TKivoBarcode::EndTextLoad() {
+    // A string the load did not give is the one the text was stored with.
+    const QString before = raw_;
+    if (stripStart_ && !starStr_.isEmpty() && raw_.startsWith(starStr_)) raw_.remove(0, starStr_.size());
+    if (stripEnd_ && !endStr_.isEmpty() && raw_.endsWith(endStr_)) raw_.chop(endStr_.size());
+    loading_ = false;
+    stripStart_ = stripEnd_ = false;
+    if (raw_ != before) TextChanged();
+}
+
+bool TKivoBarcode::EncodesTo(const QString& raw, const QString& text) const {
+    TBarcodeEncoding enc;
+    return EncodeBarcode(starStr_ + raw + endStr_, Settings(), enc, ClassName()).Ok() && enc.Text == text;
+}
+
+void TKivoBarcode::SetStoredText(const QString& stored) {
+    QString raw = Undecorated(stored);
+    if (!stored.isEmpty() && !EncodesTo(raw, stored)) {
+        // EAN-128 adds its check digit at every encoding and UPC Supp5 beyond its five
+        // digits: the stored text holds it already.
+        const QString less = Undecorated(stored.chopped(1));
+        if (EncodesTo(less, stored)) raw = less;
     }
-    if (!endStr_.isEmpty() && raw_.endsWith(endStr_)) {
-        raw_.chop(endStr_.size());
-        stripEnd_ = false;
-    }
+    raw_ = raw;
+    stripStart_ = stripEnd_ = false;
     TextChanged();
 }
 
@@ -33,6 +74,7 @@ void TKivoBarcode::SetStarStr(const QString& value) {
     starStr_ = value;
     if (stripStart_ && !value.isEmpty() && raw_.startsWith(value)) raw_.remove(0, value.size());
     stripStart_ = false;
+    starGiven_ = loading_;
     TextChanged();
 }
 
@@ -40,6 +82,7 @@ void TKivoBarcode::SetEndStr(const QString& value) {
     endStr_ = value;
     if (stripEnd_ && !value.isEmpty() && raw_.endsWith(value)) raw_.chop(value.size());
     stripEnd_ = false;
+    endGiven_ = loading_;
     TextChanged();
 }
 
@@ -66,7 +109,7 @@ TBarcodeModules TKivoBarcode::UpdateModules() {
 
 TBarcodeStatus TKivoBarcode::TryBuildPattern(TBarcodeEncoding& out) {
     UpdateModules();
-    return EncodeBarcode(Text(), Settings(), out, ClassName());
+    return EncodeBarcode(DecoratedText(), Settings(), out, ClassName());
 }
 
 TBarcodeEncoding TKivoBarcode::BuildPattern() {

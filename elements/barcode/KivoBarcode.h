@@ -31,16 +31,26 @@ public:
     TKivoBarcode(const TKivoBarcode&) = delete;
     TKivoBarcode& operator=(const TKivoBarcode&) = delete;
 
-    // The stored text: StarStr + the text set + EndStr. The start and end strings are
-    // applied once: changing them replaces the old ones around the same undecorated text.
+    // The text as the label shows and stores it: StarStr + the text set + EndStr, with
+    // the encoder's changes (blanks trimmed, leading zeros, check digits). The text as
+    // decorated when it cannot be encoded; empty while no text is set.
     QString Text() const;
+    // StarStr + the text set + EndStr, before encoding: what the encoder is given.
+    QString DecoratedText() const { return starStr_ + raw_ + endStr_; }
     void SetText(const QString& value);  // value without StarStr/EndStr
     // The text as set, without StarStr and EndStr.
     QString RawText() const { return raw_; }
-    // A stored text read back from a template, which holds the start and end strings
-    // already: the next SetStarStr/SetEndStr strips them from it once instead of adding
-    // them again, so that saving, loading and saving again gives the same text.
-    void SetLoadedText(const QString& decorated);
+    // A text as DecoratedText gives it (a template's): StarStr and EndStr are taken off
+    // once where they stand. Between BeginTextLoad and EndTextLoad a string not given
+    // yet is taken off when it is given (or at the end, when it is not), so that a
+    // template loads to the same text whichever of its properties comes first.
+    void SetDecoratedText(const QString& decorated);
+    void BeginTextLoad();
+    void EndTextLoad();
+    // A text as Text gives it (a value store's): sets the text so that Text gives it
+    // back where some text can, taking off the start and end strings and a check digit
+    // the encoder adds itself.
+    void SetStoredText(const QString& stored);
 
     QString StarStr() const { return starStr_; }
     void SetStarStr(const QString& value);
@@ -89,7 +99,7 @@ public:
     TBarcodeStatus TryBuildPattern(TBarcodeEncoding& out);
     // Sum of the element widths of the pattern. Throws like BuildPattern.
     int DataWidth();
-    // The human-readable line (Text with leading zeros and check digits the encoder adds).
+    // The human-readable line (Text without "&FNC1;" markers).
     QString ShownText();
     TBarcodeElementProps ElementProps(char c);
     TKivoBarcodeSettings Settings() const;
@@ -108,11 +118,20 @@ protected:
     virtual void TextChanged() {}
 
 private:
+    QString Undecorated(QString text) const;
+    // Whether raw encodes to exactly text.
+    bool EncodesTo(const QString& raw, const QString& text) const;
+
     QString raw_;
     QString starStr_;
     QString endStr_;
-    bool stripStart_ = false;  // raw_ came from a stored text and still holds StarStr
-    bool stripEnd_ = false;    // ... and EndStr
+    // Between BeginTextLoad and EndTextLoad: the strings given so far, and whether raw_
+    // still holds a string that has not been given yet.
+    bool loading_ = false;
+    bool starGiven_ = false;
+    bool endGiven_ = false;
+    bool stripStart_ = false;
+    bool stripEnd_ = false;
     int modul_ = 1;
     double ratio_ = 2.0;
     TKivoBarcodeType codeType_ = bcCodeEAN13;

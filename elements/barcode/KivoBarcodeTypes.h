@@ -1,6 +1,7 @@
 #pragma once
-// The symbologies of the barcode engine, their names and classes, and the settings
-// that turn a text into a symbol.
+// The symbologies of the barcode engine, the settings that turn a text into a symbol,
+// and the questions callers ask of a symbology. The answers all come from the one type
+// table (BarcodeTypeTable.h).
 #include <QString>
 
 // Ordinals are stored in print items and templates: never reorder.
@@ -30,6 +31,7 @@ enum TKivoBarcodeType : int {
     bcCodeEAN128C,
 };
 inline constexpr int KivoBarcodeTypeCount = 23;
+static_assert(bcCodeEAN128C + 1 == KivoBarcodeTypeCount);
 
 enum TKivoCheckSumMethod : int { csmNone, csmModulo10 };
 

@@ -3,6 +3,7 @@
 #include "elements/base/ElementRegistry.h"
 #include "elements/faces/KivoInterface.h"
 #include "elements/reflection/Reflection.h"
+#include "elements/xml/PropertyLoad.h"
 #include "foundation/base/AppPaths.h"
 #include "foundation/log/FileLog.h"
 
@@ -265,6 +266,15 @@ bool ApplyPropertyNode(const TXmlNode& node, int index, TPersistent& object, boo
 }
 
 void ApplyPropertyNodes(const TXmlNode& node, TPersistent& object, bool withControlId) {
+    struct LoadBracket {
+        IPropertyLoad* face;
+        explicit LoadBracket(IPropertyLoad* f) : face(f) {
+            if (face) face->BeginPropertyLoad();
+        }
+        ~LoadBracket() {
+            if (face) face->EndPropertyLoad();
+        }
+    } bracket(dynamic_cast<IPropertyLoad*>(&object));
     // Node order for every object, so that one element's load never depends on where
     // the previous element's list ended.
     QStringList failed;

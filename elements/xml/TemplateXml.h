@@ -68,7 +68,8 @@ std::unique_ptr<TXmlDocument> OpenXmlText(const QString& text, QObject* owner = 
 // does not publish are passed over; a value that cannot be applied (wrong kind, no
 // number, unknown identifier, out of range, a failing setter, no VALUE) leaves that
 // property as it was and the rest still loads. Such failures are summed up in one line
-// of the error log per call.
+// of the error log per call. An object that offers IPropertyLoad (PropertyLoad.h) is
+// told where the node's properties begin and end.
 void ApplyPropertyNodes(const TXmlNode& node, TPersistent& object, bool withControlId);
 
 // Applies the child at index; False only when it passed over a ControlId child.

@@ -7,7 +7,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -56,6 +58,129 @@ bool ReaderTakesName(QStringView name) {
     r.setNamespaceProcessing(false);
     while (!r.atEnd()) r.readNext();
     return !r.hasError();
+}
+
+// Counts, before the Qt reader sees a text, what that reader handles in quadratic time:
+// the attributes of one start tag (each is compared with those before it) and the
+// attribute declarations of a DOCTYPE (each element is compared with every one, and
+// their defaults join the element's attributes). One pass over the text, and one more
+// over each quoted literal of a declaration, whose text an entity reference may bring
+// into the content. The counts are upper bounds: quoted values are skipped, comments,
+// CDATA and processing instructions too.
+class AttributeCounter {
+public:
+    explicit AttributeCounter(int most) : most_(most) {}
+
+    // False at the first start tag or declaration beyond the bound; Offset() says where.
+    bool Scan(QStringView text, qsizetype base = 0) {
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        while (i < n) {
+            const qsizetype lt = text.indexOf(u'<', i);
+            if (lt < 0) break;
+            const QStringView rest = text.mid(lt);
+            if (rest.startsWith(u"<!--")) {
+                i = SkipPast(text, lt + 4, u"-->");
+            } else if (rest.startsWith(u"<![CDATA[")) {
+                i = SkipPast(text, lt + 9, u"]]>");
+            } else if (rest.startsWith(u"<?")) {
+                i = SkipPast(text, lt + 2, u"?>");
+            } else if (rest.startsWith(u"<!")) {
+                i = Declaration(text, lt, base);
+                if (i < 0) return false;
+            } else {
+                i = StartTag(text, lt, base);
+                if (i < 0) return false;
+            }
+        }
+        return true;
+    }
+    qsizetype Offset() const { return offset_; }
+    bool InDeclaration() const { return inDeclaration_; }
+
+private:
+    static qsizetype SkipPast(QStringView text, qsizetype from, QStringView end) {
+        const qsizetype j = text.indexOf(end, from);
+        return j < 0 ? text.size() : j + end.size();
+    }
+    // The position after the closing quote of the literal opening at i.
+    static qsizetype LiteralEnd(QStringView text, qsizetype i) {
+        const qsizetype j = text.indexOf(text[i], i + 1);
+        return j < 0 ? text.size() : j + 1;
+    }
+    bool Refuse(qsizetype at, bool declaration) {
+        offset_ = at;
+        inDeclaration_ = declaration;
+        return false;
+    }
+
+    // Every "=" outside quoted values names one attribute.
+    qsizetype StartTag(QStringView text, qsizetype lt, qsizetype base) {
+        int count = declared_;
+        qsizetype i = lt + 1;
+        for (; i < text.size() && text[i] != u'>'; ++i) {
+            const QChar c = text[i];
+            if (c == u'"' || c == u'\'') {
+                i = LiteralEnd(text, i) - 1;
+            } else if (c == u'=' && ++count > most_) {
+                Refuse(base + lt, false);
+                return -1;
+            }
+        }
+        return i + 1;
+    }
+
+    // A declaration: its literals are scanned as text of their own; in an ATTLIST every
+    // default ("#REQUIRED", "#IMPLIED", "#FIXED", a quoted value) counts a declared
+    // attribute. A DOCTYPE ends at its internal subset, whose declarations follow.
+    qsizetype Declaration(QStringView text, qsizetype lt, qsizetype base) {
+        const QStringView rest = text.mid(lt + 2);
+        const bool attlist = rest.startsWith(u"ATTLIST");
+        const bool doctype = rest.startsWith(u"DOCTYPE");
+        qsizetype i = lt + 2;
+        for (; i < text.size() && text[i] != u'>' && !(doctype && text[i] == u'['); ++i) {
+            const QChar c = text[i];
+            if (c == u'"' || c == u'\'') {
+                const qsizetype end = LiteralEnd(text, i);
+                if (!Scan(text.mid(i + 1, std::max<qsizetype>(0, end - i - 2)), base + i + 1)) return -1;
+                i = end - 1;
+            }
+            if (attlist && (c == u'#' || c == u'"' || c == u'\'') && ++declared_ > most_) {
+                Refuse(base + lt, true);
+                return -1;
+            }
+        }
+        return i + 1;
+    }
+
+    int most_;
+    int declared_ = 0;  // attribute declarations seen so far
+    qsizetype offset_ = 0;
+    bool inDeclaration_ = false;
+};
+
+// Line and column (from 1) of an offset.
+std::pair<qint64, qint64> LineAndColumn(QStringView text, qsizetype offset) {
+    const QStringView before = text.left(offset);
+    const qsizetype lastBreak = before.lastIndexOf(u'\n');
+    return {before.count(u'\n') + 1, offset - lastBreak};
+}
+
+// Refuses a text the reader would take too long over.
+void CheckReaderLimits(QStringView text) {
+    if (text.size() > TXmlDocument::MaxDocumentSize)
+        throw TXmlParseError(QStringLiteral("document of %1 characters; at most %2 are read")
+                                 .arg(text.size())
+                                 .arg(TXmlDocument::MaxDocumentSize),
+                             1, 1);
+    AttributeCounter counter(TXmlDocument::MaxAttributes);
+    if (counter.Scan(text)) return;
+    const auto [line, column] = LineAndColumn(text, counter.Offset());
+    throw TXmlParseError(
+        counter.InDeclaration()
+            ? QStringLiteral("DOCTYPE declaring more than %1 attributes").arg(TXmlDocument::MaxAttributes)
+            : QStringLiteral("element with more than %1 attributes").arg(TXmlDocument::MaxAttributes),
+        line, column);
 }
 
 void WriteNode(QXmlStreamWriter& w, const TXmlNode& node);
@@ -202,6 +327,7 @@ TXmlNode* TXmlNode::AppendChild(std::unique_ptr<TXmlNode> child) {
 TXmlDocument::TXmlDocument() : top_(TXmlNodeKind::Document, QString()) {}
 
 std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QString& text) {
+    CheckReaderLimits(text);
     auto doc = std::make_unique<TXmlDocument>();
     doc->hasDeclaration_ = false;
     // A text given as characters: the reader ignores the encoding the declaration names.
@@ -282,6 +408,9 @@ std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QString& text) {
 }
 
 std::unique_ptr<TXmlDocument> TXmlDocument::ParseBytes(const QByteArray& bytes) {
+    if (bytes.size() > MaxDocumentSize)
+        throw TXmlParseError(
+            QStringLiteral("document of %1 bytes; at most %2 are read").arg(bytes.size()).arg(MaxDocumentSize), 1, 1);
     if (bytes.startsWith("\xEF\xBB\xBF")) return Parse(QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3));
     return Parse(AnsiDecode(bytes));
 }

@@ -24,7 +24,8 @@
 
 class QByteArray;
 
-// Text that is not well-formed XML, has no root element, or nests too deep.
+// Text that is not well-formed XML, has no root element, or goes beyond the reader's
+// limits (nesting, attributes, size).
 class TXmlParseError : public std::runtime_error {
 public:
     TXmlParseError(const QString& message, qint64 line, qint64 column);
@@ -98,6 +99,12 @@ class TXmlDocument {
 public:
     // Deepest element nesting read; deeper text is refused.
     static constexpr int MaxDepth = 256;
+    // Most attributes of one element, the defaults a DOCTYPE declares included, and
+    // most attribute declarations of a DOCTYPE. The Qt reader's work grows with their
+    // square, so a text beyond is refused before it is read; a template element has two.
+    static constexpr int MaxAttributes = 256;
+    // Largest text read: characters of a text, bytes of a byte text.
+    static constexpr qsizetype MaxDocumentSize = 64 * 1024 * 1024;
 
     // A document with a declaration of version 1.0 and no root yet.
     TXmlDocument();

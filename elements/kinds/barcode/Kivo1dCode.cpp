@@ -1,5 +1,6 @@
 #include "elements/kinds/barcode/Kivo1dCode.h"
 
+#include "elements/barcode/BarcodeTypeTable.h"
 #include "elements/base/ElementRegistry.h"
 #include "elements/base/ElementRoutines.h"
 #include "elements/kinds/barcode/PBarCodeDesigned.h"
@@ -11,32 +12,19 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+
+namespace {
+
+template <std::size_t... I>
+TTypeInfo BarcodeTypeEnumeration(std::index_sequence<I...>) {
+    return TTypeInfo::Enumeration("TKivoBarcodeType", "Kivobarcode", {barcode_type_table::kTypes[I].Identifier...});
+}
+
+}  // namespace
 
 const TTypeInfo& TypeInfoTKivoBarcodeType() {
-    static const TTypeInfo info = TTypeInfo::Enumeration("TKivoBarcodeType", "Kivobarcode",
-                                                         {"bcCode_2_5_interleaved",
-                                                          "bcCode_2_5_industrial",
-                                                          "bcCode_2_5_matrix",
-                                                          "bcCode39",
-                                                          "bcCode39Extended",
-                                                          "bcCode128A",
-                                                          "bcCode128B",
-                                                          "bcCode128C",
-                                                          "bcCode93",
-                                                          "bcCode93Extended",
-                                                          "bcCodeMSI",
-                                                          "bcCodePostNet",
-                                                          "bcCodeCodabar",
-                                                          "bcCodeEAN8",
-                                                          "bcCodeEAN13",
-                                                          "bcCodeUPC_A",
-                                                          "bcCodeUPC_E0",
-                                                          "bcCodeUPC_E1",
-                                                          "bcCodeUPC_Supp2",
-                                                          "bcCodeUPC_Supp5",
-                                                          "bcCodeEAN128A",
-                                                          "bcCodeEAN128B",
-                                                          "bcCodeEAN128C"});
+    static const TTypeInfo info = BarcodeTypeEnumeration(std::make_index_sequence<KivoBarcodeTypeCount>{});
     return info;
 }
 
@@ -156,17 +144,9 @@ void TPCostomBarCode::resizeEvent(QResizeEvent* event) {
     if (height() < wanted) resize(width(), wanted);
 }
 
-void TPCostomBarCode::SetDecoratedText(const QString& decorated) {
-    QString raw = decorated;
-    const QString start = StarStr();
-    const QString end = EndStr();
-    if (!start.isEmpty() && raw.startsWith(start)) raw.remove(0, start.size());
-    if (!end.isEmpty() && raw.endsWith(end)) raw.chop(end.size());
-    SetText(raw);
-}
-
 QString TPCostomBarCode::HintText() const {
-    return QStringLiteral("条码类型:") + BarcodeTypeName(CodeType()) + QStringLiteral("\r\n条码内容:") + Text();
+    return QStringLiteral("条码类型:") + BarcodeTypeName(CodeType()) + QStringLiteral("\r\n条码内容:") +
+           DecoratedText();
 }
 
 void TPCostomBarCode::RefreshHint() { SetHint(HintText()); }

@@ -5,9 +5,9 @@
 // the template XML.
 //
 // Text and its start and end strings: the engine keeps the text as set (RawText) and
-// puts StarStr and EndStr around it once (Text). The property object publishes the text
-// as set, so that a saved template loads back to the same text in whatever order its
-// properties are applied.
+// puts StarStr and EndStr around it once (DecoratedText); Text is that as encoded, with
+// the check digits the label shows. Templates store the decorated text; the value store
+// gets Text.
 //
 // An encoding error is never hidden: painting draws the error message in place of the
 // bars, and EncodingStatus() gives it to callers (a print run that checks first).
@@ -63,10 +63,7 @@ public:
     void SetBounds(int left, int top, int width, int height);
 
     // ---- Text -------------------------------------------------------------------------
-    // A text as Text() gives it (start and end strings included, e.g. a stored value
-    // handed back): the strings are taken off once where present, then it is set.
-    void SetDecoratedText(const QString& decorated);
-    // "条码类型:" + type name + CR LF + "条码内容:" + Text.
+    // "条码类型:" + type name + CR LF + "条码内容:" + the decorated text.
     QString HintText() const;
     void RefreshHint();
 

@@ -90,9 +90,9 @@ void TPBarCodeDesigned::SetControlName(const QString& name) { control_->SetContr
 QString TPBarCodeDesigned::ControlId() const { return control_->GetID(); }
 void TPBarCodeDesigned::SetControlId(const QString& id) { control_->SetControlId(id); }
 
-QString TPBarCodeDesigned::BarCodeText() const { return control_->RawText(); }
+QString TPBarCodeDesigned::BarCodeText() const { return control_->DecoratedText(); }
 void TPBarCodeDesigned::SetBarCodeText(const QString& text) {
-    control_->SetText(text);  // the hint and the repaint follow every text change
+    control_->SetDecoratedText(text);  // the hint and the repaint follow every text change
 }
 
 QString TPBarCodeDesigned::DateLinkId() const { return control_->LinkId(); }
@@ -252,4 +252,9 @@ void TPBarCodeDesigned::GetStoreValue(TDataStoreValue& value) {
     value.AsString = control_->Text();
 }
 
-void TPBarCodeDesigned::SetStoreValue(const TDataStoreValue& value) { control_->SetDecoratedText(value.AsString); }
+void TPBarCodeDesigned::SetStoreValue(const TDataStoreValue& value) { control_->SetStoredText(value.AsString); }
+
+// ---- Template load ---------------------------------------------------------------------
+
+void TPBarCodeDesigned::BeginPropertyLoad() { control_->BeginTextLoad(); }
+void TPBarCodeDesigned::EndPropertyLoad() { control_->EndTextLoad(); }

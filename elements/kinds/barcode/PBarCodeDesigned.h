@@ -7,12 +7,14 @@
 // BarCodeTextType, BarCodeSubTextType, BarCodeSubTextMax, BarCodeSubTextMin,
 // BoBaseRotate, StarStr, EndStr, DbStoreFlag, BoPrintEmpty.
 //
-// BarCodeText is the text as set, without StarStr and EndStr (the engine puts them
-// around it once), so saving, loading in any property order and saving again gives the
-// same values.
+// BarCodeText is the text with StarStr and EndStr, as entered (the check digits the
+// encoder adds are not stored: they follow from the type and BarCode1DCheckSum). Setting
+// it takes the strings off once, during a template load also when they come after it,
+// so saving, loading in any property order and saving again gives the same values.
 #include "elements/base/ElementBase.h"
 #include "elements/faces/KivoInterface.h"
 #include "elements/values/DataStoreValue.h"
+#include "elements/xml/PropertyLoad.h"
 
 #include <QString>
 
@@ -24,7 +26,8 @@ class TPBarCodeDesigned : public TKivoBaseDesigned,
                           public IKivo1dBarCodeDesign,
                           public IKIVODataBind,
                           public IKIVOFontDesign,
-                          public IKIVOTextDesign {
+                          public IKIVOTextDesign,
+                          public IPropertyLoad {
 public:
     explicit TPBarCodeDesigned(TPCostomBarCode* control);
 
@@ -127,15 +130,20 @@ public:
     // only while a link id is set).
     void SetBindValue(const QString& value) override;
 
+    // ---- IPropertyLoad ----------------------------------------------------------------
+    void BeginPropertyLoad() override;
+    void EndPropertyLoad() override;
+
     // ---- IKIVODBStore -----------------------------------------------------------------
     int GetStoreKind() override { return dsvString; }
-    // The text as printed (start and end strings included).
+    // The text as the label shows it: start and end strings, leading zeros and check
+    // digits included.
     void GetStoreValue(TDataStoreValue& value) override;
     int GetDbStoreFlag() override { return dbStoreFlag_; }
     void SetDbStoreFlag(int flag) override { dbStoreFlag_ = flag; }
     bool HasStoreValue(int) override { return true; }
-    // Takes a value as GetStoreValue gives it: the start and end strings are not added
-    // a second time.
+    // Takes a value as GetStoreValue gives it: the start and end strings and a check
+    // digit are not added a second time.
     void SetStoreValue(const TDataStoreValue& value) override;
 
     // ---- IKIVOSerialDataBind ----------------------------------------------------------

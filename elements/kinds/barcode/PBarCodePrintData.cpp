@@ -5,7 +5,9 @@
 #include "foundation/encoding/AnsiCodec.h"
 
 std::unique_ptr<TPrintItem> TPBarCodePrintData::GetPrintItem(int index) {
-    const QString text = control_->Text();
+    // The renderer encodes the payload again with the item's settings: it gets the text
+    // before encoding, so that no check digit is added twice.
+    const QString text = control_->DecoratedText();
     if (control_->BoPrintEmpty() && text.isEmpty()) return nullptr;
     if (index != 0) return nullptr;
     const QByteArray data = AnsiEncode(text);

@@ -2,6 +2,7 @@
 
 #include "../ElementTestDoubles.h"
 #include "../TemplateTestDesigns.h"
+#include "elements/xml/SettingsXml.h"
 #include "foundation/base/AppPaths.h"
 #include "foundation/encoding/AnsiCodec.h"
 #include "foundation/log/FileLog.h"
@@ -303,6 +304,41 @@ TEST_F(TemplateXmlTest, TextThatIsNotXmlIsReportedToTheCaller) {
     const QString deepest =
         QString("<a>").repeated(TXmlDocument::MaxDepth) + QString("</a>").repeated(TXmlDocument::MaxDepth);
     EXPECT_NO_THROW(OpenXmlText(deepest));
+}
+
+TEST_F(TemplateXmlTest, CrowdedOrHugeTextIsRefusedBeforeReading) {
+    // The Qt reader would take hours over the attributes of this element.
+    QString crowded = "<Root><TITLE VALUE=\"x\"";
+    for (int i = 0; i < 300000; ++i) crowded += QStringLiteral(" a%1=\"\"").arg(i);
+    crowded += "/></Root>";
+    try {
+        OpenXmlText(crowded);
+        ADD_FAILURE() << "accepted";
+    } catch (const TXmlParseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("element with more than %1 attributes").arg(TXmlDocument::MaxAttributes));
+        EXPECT_EQ(e.Line(), 1);
+        EXPECT_EQ(e.Column(), 7);
+    }
+    // The settings routines leave it as it is and say why in the error log.
+    QObject owner;
+    const QString why = QStringLiteral("more than %1 attributes").arg(TXmlDocument::MaxAttributes);
+    const qsizetype before = ErrorLogLinesWith(why).size();
+    EXPECT_EQ(GetXmlSetting(crowded, "TITLE", &owner), "");
+    EXPECT_EQ(SetXmlSetting(crowded, "TITLE", "y", false, &owner), crowded);
+    const QStringList logged = ErrorLogLinesWith(why);
+    ASSERT_EQ(logged.size(), before + 2);
+    EXPECT_TRUE(logged[before].contains("GetXmlSetting")) << logged[before].toStdString();
+    EXPECT_TRUE(logged[before + 1].contains("SetXmlSetting")) << logged[before + 1].toStdString();
+
+    const QString huge = QString(TXmlDocument::MaxDocumentSize + 1, QLatin1Char(' '));
+    EXPECT_THROW(OpenXmlText(huge), TXmlParseError);
+    try {
+        TXmlDocument::ParseBytes(QByteArray(TXmlDocument::MaxDocumentSize + 1, ' '));
+        ADD_FAILURE() << "accepted";
+    } catch (const TXmlParseError& e) {
+        EXPECT_TRUE(
+            e.Message().startsWith(QStringLiteral("document of %1 bytes").arg(TXmlDocument::MaxDocumentSize + 1)));
+    }
 }
 
 TEST_F(TemplateXmlTest, ValuesThatCannotBeAppliedLeaveTheirPropertyAndTheRestLoads) {

@@ -64,6 +64,59 @@ TEST(XmlDocumentTest, ElementNamesAreChecked) {
     EXPECT_EQ(doc->DocumentElement()->ChildCount(), 0);
 }
 
+// " a0="v" a1="v" ...": count attributes, names from first, quoted with q.
+QString Attributes(int count, int first = 0, QChar q = u'"', const QString& value = QString()) {
+    QString s;
+    for (int i = first; i < first + count; ++i) s += QStringLiteral(" a%1=%2%3%2").arg(i).arg(q).arg(value);
+    return s;
+}
+
+// count ATTLIST definitions with a default value, names from first.
+QString Defaults(int count, int first = 0) {
+    QString s;
+    for (int i = first; i < first + count; ++i) s += QStringLiteral(" a%1 CDATA 'v'").arg(i);
+    return s;
+}
+
+TEST(XmlDocumentTest, AttributesAreCountedBeforeReading) {
+    const int most = TXmlDocument::MaxAttributes;
+    const QString notAttributes = QString("=").repeated(most + 1);
+    struct Case {
+        QString Text;
+        bool Refused;
+        qint64 Line;
+    };
+    const Case cases[] = {
+        {"<R" + Attributes(most) + "/>", false, 0},
+        {"<R>\n<A/>\n  <B" + Attributes(most + 1) + "/></R>", true, 3},
+        // Values holding "=" and ">" are one attribute each.
+        {"<R" + Attributes(most, 0, u'"', "x=y>" + notAttributes) + Attributes(1, most, u'\'', "\"=") + "/>", true, 1},
+        {"<R" + Attributes(most, 0, u'\'', "=>\"") + "/>", false, 0},
+        // Text, comments, CDATA and processing instructions hold no attributes.
+        {"<R>" + notAttributes + "<!--" + notAttributes + "--><![CDATA[<x" + notAttributes + "]]><?p " + notAttributes +
+             "?></R>",
+         false, 0},
+        // An entity's text becomes content: its elements are counted too.
+        {"<!DOCTYPE R [<!ENTITY e \"<x" + Attributes(most + 1, 0, u'\'') + "/>\">]><R>&e;</R>", true, 1},
+        {"<!DOCTYPE R [<!ENTITY e \"<x" + Attributes(most, 0, u'\'') + "/>\">]><R>&e;</R>", false, 0},
+        // Defaults a DOCTYPE declares join every element's own attributes.
+        {"<!DOCTYPE R [\n<!ATTLIST R" + Defaults(200) + ">]>\n<R" + Attributes(most - 200, 200) + "/>", false, 0},
+        {"<!DOCTYPE R [\n<!ATTLIST R" + Defaults(200) + ">]>\n<R" + Attributes(most - 199, 200) + "/>", true, 3},
+        // Every declaration is compared with every element, defaulted or not.
+        {"<!DOCTYPE R [<!-- [ -->\n<!ATTLIST Q" + QString(" a CDATA #IMPLIED").repeated(most + 1) + ">]><R/>", true, 2},
+    };
+    for (const Case& c : cases) {
+        try {
+            const std::unique_ptr<TXmlDocument> doc = TXmlDocument::Parse(c.Text);
+            EXPECT_FALSE(c.Refused) << c.Text.left(80).toStdString();
+        } catch (const TXmlParseError& e) {
+            EXPECT_TRUE(c.Refused) << c.Text.left(80).toStdString() << ": " << e.what();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("more than %1 attributes").arg(most))) << e.what();
+            EXPECT_EQ(e.Line(), c.Line) << c.Text.left(80).toStdString();
+        }
+    }
+}
+
 }  // namespace
 
 TEST(XmlDocument, DoctypeWithEntitiesWritesTextThatReadsAgain) {

@@ -8,6 +8,7 @@
 #include "elements/kinds/barcode/PBarCodeDesigned.h"
 #include "elements/printitems/PrintItem.h"
 #include "elements/reflection/Reflection.h"
+#include "elements/xml/PropertyLoad.h"
 #include "foundation/messages/MessageBoxBackend.h"
 
 #include <QDir>
@@ -92,9 +93,12 @@ SavedProps SaveProps(const TPersistent& object) {
     return saved;
 }
 
-// Applies the saved values starting at position start and wrapping around, as the
-// template reader may.
+// Applies the saved values starting at position start and wrapping around, as a
+// template holding them in another order does, between the reader's bracket.
 void LoadProps(TPersistent& object, const SavedProps& saved, size_t start) {
+    auto* load = dynamic_cast<IPropertyLoad*>(&object);
+    ASSERT_NE(load, nullptr);
+    load->BeginPropertyLoad();
     for (size_t k = 0; k < saved.size(); ++k) {
         const auto& [name, value] = saved[(start + k) % saved.size()];
         const TPropInfo* p = GetPropInfo(object, name);
@@ -108,6 +112,7 @@ void LoadProps(TPersistent& object, const SavedProps& saved, size_t start) {
             ok = SetStrProp(object, *p, value);
         EXPECT_TRUE(ok) << name.toStdString();
     }
+    load->EndPropertyLoad();
 }
 
 struct BarcodeFixture : ::testing::Test {
@@ -237,7 +242,7 @@ TEST_F(BarcodeFixture, SavedPropertiesLoadBackInAnyOrder) {
     design->SetBarCode1DType(bcCode39);
     design->SetStarStr(QStringLiteral("A"));
     design->SetEndStr(QStringLiteral("Z"));
-    design->SetBarCodeText(QStringLiteral("A12Z"));
+    design->SetBarCodeText(QStringLiteral("AA12ZZ"));  // the strings taken off once: A12Z
     design->SetBarCode1DCheckSum(true);
     design->SetFontExtStyle(1800);
     design->SetBarCodeTextType(1);
@@ -249,8 +254,10 @@ TEST_F(BarcodeFixture, SavedPropertiesLoadBackInAnyOrder) {
     design->SetBoPrintEmpty(true);
     bc->SetBounds(30, 40, 220, 100);
     bc->setObjectName(QStringLiteral("Kivo1dCode2"));
+    ASSERT_EQ(bc->RawText(), QStringLiteral("A12Z"));
     ASSERT_EQ(bc->Text(), QStringLiteral("AA12ZZ"));
     const SavedProps saved = SaveProps(*design);
+    EXPECT_EQ(GetStrProp(*design, "BarCodeText"), QStringLiteral("AA12ZZ")) << "stored with its strings";
     const QString savedText = bc->Text();
     delete bc;  // frees its ID and name for the loaded copies
 
@@ -340,6 +347,35 @@ TEST_F(BarcodeFixture, RotationByQuarterTurnsOnly) {
         design->SetFontExtStyle(tenths);
         EXPECT_EQ(design->GetFontExtStyle(), tenths);
         EXPECT_EQ(bc->Angle(), angle) << tenths;
+    }
+}
+
+TEST_F(BarcodeFixture, StoredValueIsTheTextTheLabelShows) {
+    struct Case {
+        TKivoBarcodeType type;
+        const char* text;
+        const char* stored;
+    };
+    // With the check digit on: EAN/UPC get theirs, EAN-128 appends one at every encoding.
+    const Case cases[] = {{bcCodeEAN13, "690123456789", "6901234567892"},
+                          {bcCodeEAN8, "1234567", "12345670"},
+                          {bcCodeUPC_A, "03600029145", "036000291452"},
+                          {bcCodeEAN128C, "0109501101020917", "001095011010209173"}};
+    for (const Case& c : cases) {
+        design->SetBarCode1DType(c.type);
+        design->SetBarCode1DCheckSum(true);
+        design->SetBarCodeText(QString::fromLatin1(c.text));
+        TDataStoreValue v;
+        design->GetStoreValue(v);
+        EXPECT_EQ(v.AsString, QString::fromLatin1(c.stored)) << c.text;
+        EXPECT_EQ(GetStrProp(*bc, "Text"), QString::fromLatin1(c.stored));
+        EXPECT_EQ(GetStrProp(*design, "BarCodeText"), QString::fromLatin1(c.text)) << "the template keeps the entry";
+        // Handed back (a reprint from the value store): the same label, no second digit.
+        design->SetStoreValue(v);
+        TDataStoreValue again;
+        design->GetStoreValue(again);
+        EXPECT_EQ(again.AsString, v.AsString) << c.text;
+        EXPECT_EQ(bc->ShownText(), QString::fromLatin1(c.stored).remove(QStringLiteral("&FNC1;")));
     }
 }
 
@@ -605,7 +641,7 @@ TEST_F(BarcodeFixture, FollowsTheElementOfItsLinkId) {
     EXPECT_EQ(bc->LinkedElement(), serial);
     serial->Push(QStringLiteral("SN0001"));
     EXPECT_EQ(bc->Text(), QStringLiteral("PSN0001"));
-    EXPECT_EQ(GetStrProp(*design, "BarCodeText"), QStringLiteral("SN0001"));
+    EXPECT_EQ(GetStrProp(*design, "BarCodeText"), QStringLiteral("PSN0001"));
 
     // A new own ID follows into the leader's list.
     ASSERT_TRUE(bc->SetControlId(QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")));
@@ -649,7 +685,7 @@ TEST_F(BarcodeFixture, LinkIdIsKeptWhileItsElementIsMissing) {
     bc->RefreshView();
     EXPECT_EQ(serial->Design()->subscribers, QStringList{bc->GetID()});
     serial->Push(QStringLiteral("7"));
-    EXPECT_EQ(bc->Text(), QStringLiteral("7"));
+    EXPECT_EQ(bc->RawText(), QStringLiteral("7"));
 
     delete serial;
     EXPECT_EQ(bc->LinkedElement(), nullptr);
