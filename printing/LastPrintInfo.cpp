@@ -48,14 +48,16 @@ bool SaveLastPrintInfo(const TPrintBlock* block, int nLeft, int nTop, double pap
                        QString* error) {
     if (!block) return Fail(error, QStringLiteral("no block"), false);
     QString reason;
-    if (!block->IsConsistent(&reason)) return Fail(error, reason, true);
+    // The file keeps the block for later: secret texts go in masked.
+    const QByteArray bytes = block->StoredBytes(&reason);
+    if (bytes.isEmpty()) return Fail(error, reason, true);
 
     const QString path = ProgramPath(QString::fromLatin1(LastPrintFileName));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()), true);
     const QByteArray trailer(kTrailerSize, '\0');
-    if (file.write(block->Bytes()) != block->Size() || file.write(trailer) != trailer.size()) {
+    if (file.write(bytes) != bytes.size() || file.write(trailer) != trailer.size()) {
         file.cancelWriting();
         return Fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()), true);
     }

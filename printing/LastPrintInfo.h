@@ -13,7 +13,8 @@
 inline constexpr const char* LastPrintFileName = "LastPrintInfo.dat";
 inline constexpr const char* LastPrintSection = "LastPrintInfo";
 
-// Writes the block to a temporary file beside LastPrintInfo.dat and puts it in place
+// Writes the block's StoredBytes (secret texts masked, TPrintBlock::StoredBytes) and
+// 36 zero bytes to a temporary file beside LastPrintInfo.dat and puts it in place
 // only once it is complete; the [LastPrintInfo] keys are written with it, and put
 // back as they were when the file cannot be put in place. False (reason in the error
 // log and error) for no block, a block that disagrees with itself, or a failed write;

@@ -91,6 +91,7 @@ std::unique_ptr<TPrintBlock> TPrintBlock::Pack(const TPrintItemList& items, TDat
     qsizetype pos = TPrintBlockHead::Size + TPrintBlockEntry::Size * static_cast<qsizetype>(items.size());
     char* out = block->bytes_.data();
     for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i]->IsSecret()) block->secretItems_.push_back(static_cast<int>(i));
         const qsizetype size = TPrintItem::FixedSize + items[i]->DataSize();
         block->SetI32(
             TPrintBlockHead::Size + TPrintBlockEntry::Size * static_cast<qsizetype>(i) + TPrintBlockEntry::OffItemSize,
@@ -148,5 +149,18 @@ TPrintItemList TPrintBlock::Items(QString* error) const {
     if (!ItemOffsets(offsets, error)) return items;
     items.reserve(offsets.size());
     for (const qsizetype off : offsets) items.push_back(TPrintItem::FromBytes(Data() + off, Size() - off));
+    for (const int i : secretItems_)
+        if (i >= 0 && static_cast<std::size_t>(i) < items.size()) items[static_cast<std::size_t>(i)]->SetSecret(true);
     return items;
+}
+
+QByteArray TPrintBlock::StoredBytes(QString* error) const {
+    if (!IsConsistent(error)) return {};
+    if (secretItems_.empty()) return bytes_;
+    TPrintItemList items = Items(error);
+    for (auto& item : items)
+        if (item->IsSecret()) MaskPrintItemText(*item);
+    // Packed again with the same date: a masked text may be shorter than the original.
+    const std::unique_ptr<TPrintBlock> masked = Pack(items, CreatedAt(), error);
+    return masked ? masked->bytes_ : QByteArray();
 }

@@ -53,9 +53,9 @@ public:
     static constexpr qsizetype MaxSize = 0x7FFFFFFF;
 
     // ---- Building and reading -----------------------------------------------------------
-    // Copies of the items in list order behind a head dated createdAt. Nothing for an
-    // empty list, a missing item, an item whose sizes disagree with its buffer, or a
-    // total beyond MaxSize.
+    // Copies of the items in list order behind a head dated createdAt; the block keeps
+    // which of them are secret. Nothing for an empty list, a missing item, an item whose
+    // sizes disagree with its buffer, or a total beyond MaxSize.
     static std::unique_ptr<TPrintBlock> Pack(const TPrintItemList& items, TDateTime createdAt,
                                              QString* error = nullptr);
     // The TotalSize of the block that starts at data after checking the whole block
@@ -82,8 +82,20 @@ public:
     // The offset of every item in order; false (offsets cleared) when the block is
     // refused. An empty block gives true and no offsets.
     bool ItemOffsets(std::vector<qsizetype>& offsets, QString* error = nullptr) const;
-    // Copies of every item in order; an empty list when the block is refused.
+    // Copies of every item in order, the secret ones marked so; an empty list when the
+    // block is refused.
     TPrintItemList Items(QString* error = nullptr) const;
+
+    // ---- Secret items -------------------------------------------------------------------
+    // The positions of the items that were secret when the block was packed (kept beside
+    // the bytes, like the highlight word; a block read from bytes has none). The bytes
+    // hold their characters, so the printed page shows them; StoredBytes masks them.
+    const std::vector<int>& SecretItems() const { return secretItems_; }
+    bool HasSecretItems() const { return !secretItems_.empty(); }
+    // The bytes a copy kept for later holds: Bytes(), with every character of each secret
+    // text item replaced by "*" (sizes and directory following the masked texts). Empty
+    // (with the reason in error) when the block disagrees with itself.
+    QByteArray StoredBytes(QString* error = nullptr) const;
 
     // ---- Highlight word -----------------------------------------------------------------
     // The word the view marks in items whose Highlight byte is set. It lives beside the
@@ -98,4 +110,5 @@ private:
     bool ItemOffsetsIn(std::vector<qsizetype>* offsets, QString* error) const;
 
     QString highlightWord_;
+    std::vector<int> secretItems_;  // ascending
 };

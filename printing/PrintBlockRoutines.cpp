@@ -53,6 +53,7 @@ bool RepeatPrintItems(const TPrintItemList& source, TPrintItemList& target, int 
         const qint64 shift = static_cast<qint64>(k) * stepY;
         for (std::size_t i = 0; i < count; ++i) {
             auto copy = TPrintItem::FromBytes(source[i]->StoredBytes());
+            copy->SetSecret(source[i]->IsSecret());  // a copy of a password stays one
             TRect r = copy->PlacedRect();
             r.Top = ClampToInt32(r.Top + shift);
             r.Bottom = ClampToInt32(r.Bottom + shift);

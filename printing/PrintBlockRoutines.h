@@ -19,13 +19,14 @@ inline constexpr int pbtStretchedPicture = 2;  // a picture with Stretch set
 std::unique_ptr<TPrintBlock> PackPrintBlock(const TPrintItemList& items);
 std::unique_ptr<TPrintBlock> PackPrintBlock(const TPrintItemList& items, TDateTime createdAt);
 
-// A copy of the block with its highlight word; nothing for no block or a block that
-// disagrees with itself.
+// A copy of the block with its highlight word and its secret marks; nothing for no
+// block or a block that disagrees with itself.
 std::unique_ptr<TPrintBlock> CopyPrintBlock(const TPrintBlock* block);
 
 // Appends copies 1..copies of every source item to target, copy k moved down by
-// k x stepY (PlacedRect only; ControlRect stays). target may be source: the source
-// items stay first, then copy 1 of each, then copy 2... Nothing for copies <= 0.
+// k x stepY (PlacedRect only; ControlRect stays), each secret when its source is.
+// target may be source: the source items stay first, then copy 1 of each, then copy
+// 2... Nothing for copies <= 0.
 // False (nothing appended) when a source item is missing or disagrees with its sizes.
 bool RepeatPrintItems(const TPrintItemList& source, TPrintItemList& target, int copies, int stepY);
 

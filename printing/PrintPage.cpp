@@ -80,6 +80,12 @@ QByteArray TPrintPage::Bytes() const {
     return bytes;
 }
 
+QByteArray TPrintPage::StoredBytes(QString* error) const {
+    const QByteArray block = block_.StoredBytes(error);
+    if (block.isEmpty()) return {};
+    return head_.Bytes() + block;
+}
+
 std::unique_ptr<TPrintPage> TPrintPage::FromBytes(const QByteArray& bytes, QString* error) {
     auto head = TPrintPageHead::FromBytes(bytes.constData(), bytes.size(), error);
     if (!head) return nullptr;

@@ -104,6 +104,10 @@ public:
     qsizetype BlockOffset() const { return head_.Size(); }
     // The head's bytes, then the block's.
     QByteArray Bytes() const;
+    // What the print history keeps: the head's bytes, then the block's StoredBytes (each
+    // character of a secret text shown as "*"). Empty (with the reason in error) when the
+    // block disagrees with itself.
+    QByteArray StoredBytes(QString* error = nullptr) const;
 
     // A page that is exactly bytes: a head (full or older) and one block that agrees
     // with itself and ends where the bytes end. nullptr with the reason in error.

@@ -173,7 +173,8 @@ std::unique_ptr<TPrintPage> DecodeStoredPage(bool isGZip, const QByteArray& data
 }
 
 QByteArray EncodeStoredPage(const TPrintPage& page, bool compress, QString* error) {
-    const QByteArray bytes = page.Bytes();
+    const QByteArray bytes = page.StoredBytes(error);
+    if (bytes.isEmpty()) return {};
     if (!compress) return Base64EncodeBytes(bytes);
     uLongf size = compressBound(static_cast<uLong>(bytes.size()));
     QByteArray packed(static_cast<qsizetype>(size), Qt::Uninitialized);

@@ -49,7 +49,8 @@ std::unique_ptr<TPrintPage> DecodeStoredPage(bool isGZip, const QString& data, T
 std::unique_ptr<TPrintPage> DecodeStoredPage(bool isGZip, const QByteArray& data, TStoredPageStatus* status = nullptr,
                                              qsizetype limit = MaxStoredPageSize);
 
-// The row text of a page: its bytes compressed at zlib's best level (9) when compress
-// is set, as standard Base64 with CR LF after every 76 characters. Empty (with the
-// reason in error) when compression fails.
+// The row text of a page: its stored bytes (TPrintPage::StoredBytes: secret texts
+// masked) compressed at zlib's best level (9) when compress is set, as standard Base64
+// with CR LF after every 76 characters. Empty (with the reason in error) when the
+// block disagrees with itself or compression fails.
 QByteArray EncodeStoredPage(const TPrintPage& page, bool compress = true, QString* error = nullptr);

@@ -157,6 +157,13 @@ QString GetPrintItemText(const TPrintItem& item) {
     return UnicodeBytesToString(payload.constData(), payload.size());
 }
 
+void MaskPrintItemText(TPrintItem& item) {
+    if (item.Kind() != pikText || !item.IsConsistent()) return;
+    const QString text = GetPrintItemText(item);
+    // Counted by code points: a masked pair of surrogates must not leave half of one.
+    SetPrintItemText(item, QString(QStringView(text).toUcs4().size(), QLatin1Char('*')));
+}
+
 qsizetype StrDataLength(const QByteArray& data) { return data.size(); }
 
 QString PadLeftStr(const QString& s, int len, const QString& fill) {

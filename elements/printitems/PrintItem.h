@@ -178,6 +178,16 @@ public:
     void SetHighlight(bool v) { SetU8(OffHighlight, v ? 1 : 0); }
     bool Skip() const { return U8(OffSkip) != 0; }
     void SetSkip(bool v) { SetU8(OffSkip, v ? 1 : 0); }
+
+    // A secret item (a password's characters) prints as it is, but every copy kept for
+    // later (a stored page, the last print) shows "*" for each of its characters. The
+    // mark lives beside the bytes, as the highlight word does beside a block: the stored
+    // format has no field for it, and an item read back from bytes is not secret.
+    bool IsSecret() const { return secret_; }
+    void SetSecret(bool v) { secret_ = v; }
+
+private:
+    bool secret_ = false;
 };
 
 // ---- Shared item routines ----------------------------------------------------------
@@ -195,6 +205,9 @@ void SetPrintItemData(TPrintItem& item, const QByteArray& ansi);
 // The payload read as UTF-16 up to its first zero code unit (an odd last byte reads
 // with a zero high byte); empty for an item whose sizes disagree with its buffer.
 QString GetPrintItemText(const TPrintItem& item);
+// A text item's payload becomes one "*" per character of its text (a character outside
+// the basic plane counts once); other kinds and inconsistent items stay as they are.
+void MaskPrintItemText(TPrintItem& item);
 
 // The byte length of an ANSI string; 0 for an empty one.
 qsizetype StrDataLength(const QByteArray& data);

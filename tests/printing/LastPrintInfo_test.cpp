@@ -1,13 +1,18 @@
 #include "PrintTestSupport.h"
 
+#include "elements/kinds/cells/PPassWordEdit.h"
+#include "elements/kinds/cells/PZipCodeEdit.h"
 #include "foundation/base/AppPaths.h"
 #include "foundation/settings/ConfigIni.h"
 #include "printing/LastPrintInfo.h"
+#include "printing/StoredPageCodec.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <bit>
 
 using namespace print_test;
 
@@ -54,6 +59,63 @@ TEST_F(LastPrintInfoTest, WritesTheBlockWith36ZeroBytesAndTheKeys) {
     EXPECT_DOUBLE_EQ(info.PaperWidth, 100.5);
     EXPECT_DOUBLE_EQ(info.PaperHeight, 180);
     EXPECT_FALSE(info.AutoSpaceLine);
+}
+
+TEST_F(LastPrintInfoTest, TheFileKeepsAStarForEachCharacterOfASecretText) {
+    auto password = Text(QStringLiteral("8866"), {5, 6, 7, 8});
+    password->SetSecret(true);
+    const auto block = Block(List(std::move(password), Text(QStringLiteral("付款"), {1, 2, 3, 4})));
+    ASSERT_TRUE(SaveLastPrintInfo(block.get(), 0, 0, 100, 50));
+
+    // Hand-made: head, two entries, "****" (221 bytes), "付款" (217 bytes), 36 zeros.
+    Golden golden(36 + 72 + 221 + 217 + 36);
+    golden.Le(0, 546, 4).Le(4, std::bit_cast<qint64>(42000.5), 8).Le(12, 1, 2).Le(16, 2, 4);
+    golden.Le(36, 221, 4).Le(72, 217, 4);
+    golden.Le(108, 213, 4).Le(112, 8, 4).Le(116, 1, 2).Le(108 + 105, 5, 4).Le(108 + 109, 6, 4);
+    golden.Le(108 + 113, 7, 4).Le(108 + 117, 8, 4).Le(108 + 121, 4, 4).Raw(108 + 213, QByteArray("*\0*\0*\0*\0", 8));
+    golden.Le(329, 213, 4).Le(333, 4, 4).Le(337, 1, 2).Le(329 + 105, 1, 4).Le(329 + 109, 2, 4);
+    golden.Le(329 + 113, 3, 4)
+        .Le(329 + 117, 4, 4)
+        .Le(329 + 121, 2, 4)
+        .Raw(329 + 213, QByteArray("\xD8\x4E\x3E\x6B", 4));
+    EXPECT_EQ(Hex(kivo_test::ReadFileBytes(DatPath())), Hex(golden.bytes));
+
+    // The repeat reads the masked block; the block that was printed keeps the digits.
+    TLastPrintInfo info;
+    ASSERT_TRUE(LoadLastPrintInfo(info));
+    EXPECT_EQ(GetPrintItemText(*info.Block->Items()[0]), QStringLiteral("****"));
+    EXPECT_EQ(GetPrintItemText(*block->Items()[0]), QStringLiteral("8866"));
+}
+
+TEST_F(LastPrintInfoTest, APasswordElementsCharactersPrintButAreKeptAsStars) {
+    QWidget sheet;
+    sheet.resize(600, 400);
+    TPassWordEdit password(&sheet);
+    password.SetEditLen(6);
+    password.SetZipCodeStr(QStringLiteral("246801"));
+    TKIVOZipCodeEdit postcode(&sheet);
+    postcode.SetZipCodeStr(QStringLiteral("100083"));
+    TPrintItemList items;
+    for (TPCustomZipCodeEdit* edit :
+         {static_cast<TPCustomZipCodeEdit*>(&password), static_cast<TPCustomZipCodeEdit*>(&postcode)})
+        for (int i = 0; i < edit->GetPrintData()->GetCount(); ++i)
+            items.push_back(edit->GetPrintData()->GetPrintItem(i));
+    const auto block = PackPrintBlock(items);
+    ASSERT_TRUE(block);
+
+    auto texts = [](const TPrintBlock& b) {
+        QString all;
+        for (const auto& item : b.Items()) all += GetPrintItemText(*item);
+        return all;
+    };
+    EXPECT_EQ(texts(*block), QStringLiteral("246801100083"));  // what the printer gets
+    ASSERT_TRUE(SaveLastPrintInfo(block.get(), 0, 0, 100, 50));
+    TLastPrintInfo info;
+    ASSERT_TRUE(LoadLastPrintInfo(info));
+    EXPECT_EQ(texts(*info.Block), QStringLiteral("******100083"));
+    const auto stored = DecodeStoredPage(true, EncodeStoredPage(Page(*block)));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(texts(stored->Block()), QStringLiteral("******100083"));
 }
 
 TEST_F(LastPrintInfoTest, AFileThatCannotBeWrittenLeavesTheKeysOfTheEarlierPrint) {

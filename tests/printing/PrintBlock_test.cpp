@@ -185,3 +185,77 @@ TEST(PrintBlock, WalkersLeaveABlockThatWasDamagedInMemoryUntouched) {
     EXPECT_EQ(block->Bytes(), before);
     EXPECT_TRUE(block->HighlightWord().isEmpty());
 }
+
+// ---- Secret items ---------------------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<TPrintItem> Secret(std::unique_ptr<TPrintItem> item) {
+    item->SetSecret(true);
+    return item;
+}
+
+}  // namespace
+
+TEST(PrintBlock, SecretMarksTravelBesideTheBytesThroughPackCopyItemsAndRepeat) {
+    TPrintItemList items =
+        List(Text(QStringLiteral("plain")), Secret(Text(QStringLiteral("4711"))), Secret(Item(pikLine, {0, 0, 5, 5})));
+    const auto block = Block(items);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->SecretItems(), (std::vector<int>{1, 2}));
+    // The printed bytes hold the characters; the mark is no byte of them.
+    items[1]->SetSecret(false);
+    items[2]->SetSecret(false);
+    EXPECT_EQ(Hex(block->Bytes()), Hex(Block(items)->Bytes()));
+
+    const auto copy = CopyPrintBlock(block.get());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->SecretItems(), block->SecretItems());
+    const TPrintItemList back = block->Items();
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_FALSE(back[0]->IsSecret());
+    EXPECT_TRUE(back[1]->IsSecret());
+    EXPECT_EQ(GetPrintItemText(*back[1]), QStringLiteral("4711"));
+    // A block read from bytes knows no marks.
+    EXPECT_FALSE(TPrintBlock::FromBytes(block->Bytes())->HasSecretItems());
+
+    TPrintItemList layout = List(Secret(Text(QStringLiteral("9"))), Text(QStringLiteral("x")));
+    ASSERT_TRUE(RepeatPrintItems(layout, layout, 1, 50));
+    ASSERT_EQ(layout.size(), 4u);
+    EXPECT_TRUE(layout[2]->IsSecret());
+    EXPECT_FALSE(layout[3]->IsSecret());
+}
+
+TEST(PrintBlock, StoredBytesShowAStarForEachCharacterOfASecretText) {
+    // "9" and a character outside the basic plane: two characters, two stars.
+    const auto block = Block(List(Secret(Text(QStringLiteral("9\U0001F600"), {1, 2, 3, 4})),
+                                  Secret(Item(pikLine, {0, 0, 5, 5}, 25)), Text(QStringLiteral("收"), {6, 7, 8, 9})));
+    ASSERT_TRUE(block);
+
+    // Hand-made: head, three entries, the masked text (217), the line (238), the plain
+    // text (215): 36 + 108 + 670 = 814.
+    Golden golden(814);
+    golden.Le(0, 814, 4).Le(4, std::bit_cast<qint64>(42000.5), 8).Le(12, 1, 2).Le(16, 3, 4);
+    golden.Le(36, 217, 4).Le(72, 238, 4).Le(108, 215, 4);
+    auto item = [&](qsizetype at, qint64 dataSize, qint64 kind, TRect r) {
+        golden.Le(at, 213, 4).Le(at + 4, dataSize, 4).Le(at + 8, 1, 2).Le(at + 101, kind, 4);
+        golden.Le(at + 105, r.Left, 4).Le(at + 109, r.Top, 4).Le(at + 113, r.Right, 4).Le(at + 117, r.Bottom, 4);
+    };
+    item(144, 4, pikText, {1, 2, 3, 4});
+    golden.Le(144 + 121, 2, 4).Raw(144 + 213, QByteArray("*\0*\0", 4));
+    item(361, 25, pikLine, {0, 0, 5, 5});  // not a text: as it was
+    item(599, 2, pikText, {6, 7, 8, 9});
+    golden.Le(599 + 121, 1, 4).Raw(599 + 213, QByteArray("\x36\x65", 2));
+    EXPECT_EQ(Hex(block->StoredBytes()), Hex(golden.bytes));
+
+    // The block itself still prints the characters.
+    EXPECT_EQ(GetPrintItemText(*block->Items()[0]), QStringLiteral("9\U0001F600"));
+    // Without secrets the stored bytes are the bytes.
+    const auto plain = Block(List(Text(QStringLiteral("4711"))));
+    EXPECT_EQ(plain->StoredBytes(), plain->Bytes());
+    // A block that disagrees with itself gives nothing to store.
+    block->SetI32(TPrintBlockHead::OffItemCount, 4);
+    QString error;
+    EXPECT_TRUE(block->StoredBytes(&error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+}

@@ -122,6 +122,31 @@ TEST(StoredPageCodec, NothingLargerThanTheLimitIsBuilt) {
     EXPECT_EQ(ErrorOf(false, Text64(bytes), bytes.size()), TStoredPageError::None);
 }
 
+TEST(StoredPageCodec, TheHistoryKeepsAStarForEachCharacterOfASecretText) {
+    auto password = Text(QStringLiteral("123456"), {10, 20, 30, 40});
+    password->SetSecret(true);
+    const auto block = Block(List(Text(QStringLiteral("收件人"), {1, 2, 3, 4}), std::move(password)));
+    const TPrintPage page = Page(*block);
+    ASSERT_EQ(page.Block().SecretItems(), (std::vector<int>{1}));
+
+    // The stored page: the same 314-byte head, the block with the password masked.
+    const auto masked =
+        Block(List(Text(QStringLiteral("收件人"), {1, 2, 3, 4}), Text(QStringLiteral("******"), {10, 20, 30, 40})));
+    const QByteArray want = Page(*masked).Bytes();
+    EXPECT_EQ(Hex(page.StoredBytes()), Hex(want));
+    EXPECT_EQ(page.StoredBytes().left(TPrintPageHead::FullSize), page.Head().Bytes());
+    for (const bool compress : {true, false}) {
+        SCOPED_TRACE(compress);
+        const QByteArray row = EncodeStoredPage(page, compress);
+        const auto stored = DecodeStoredPage(compress, row);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(Hex(stored->Bytes()), Hex(want));
+        EXPECT_FALSE(PrintBlockContainsText(&stored->Block(), QStringLiteral("123")));
+    }
+    // What prints is untouched.
+    EXPECT_TRUE(PrintBlockContainsText(&page.Block(), QStringLiteral("123456")));
+}
+
 TEST(StoredPageCodec, Base64ToBufferTakesBothAlphabetsAndRefusesOtherCharacters) {
     EXPECT_EQ(Base64ToBuffer(QStringLiteral("_/8=")), QByteArray("\xFF\xFF", 2));
     EXPECT_EQ(Base64ToBuffer(QStringLiteral("YW\r\nJj")), QByteArray("abc"));
