@@ -8,7 +8,7 @@
 #include "elements/printitems/PrintItem.h"
 #include "elements/printitems/PrintItemRecords.h"
 #include "foundation/encoding/Base64.h"
-#include "printing/PrintBlock.h"
+#include "printing/block/PrintBlock.h"
 
 #include <QColor>
 #include <QImage>

@@ -10,11 +10,11 @@
 // program does at start.
 #include "bench/BenchWaybill.h"
 
-#include "printing/BlockRenderer.h"
 #include "printing/HeapTuning.h"
-#include "printing/PrintBlockRoutines.h"
 #include "printing/PrintEngine.h"
-#include "printing/PrintUnits.h"
+#include "printing/block/PrintBlockRoutines.h"
+#include "printing/block/PrintUnits.h"
+#include "printing/render/BlockRenderer.h"
 
 #include <benchmark/benchmark.h>
 

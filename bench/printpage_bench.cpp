@@ -5,9 +5,9 @@
 //   cmake --build build-release --target printpage_bench && build-release/bench/printpage_bench
 #include "elements/printitems/PrintItem.h"
 #include "elements/printitems/PrintItemRecords.h"
-#include "printing/PrintBlockRoutines.h"
-#include "printing/PrintPage.h"
-#include "printing/StoredPageCodec.h"
+#include "printing/block/PrintBlockRoutines.h"
+#include "printing/block/PrintPage.h"
+#include "printing/block/StoredPageCodec.h"
 
 #include <benchmark/benchmark.h>
 

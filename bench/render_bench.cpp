@@ -9,10 +9,10 @@
 //   render_bench --png=FILE        writes that page once as a PNG and exits
 #include "bench/BenchWaybill.h"
 
-#include "printing/BlockRenderer.h"
-#include "printing/PrintBlockRoutines.h"
-#include "printing/RenderHooks.h"
-#include "printing/Renderer.h"
+#include "printing/block/PrintBlockRoutines.h"
+#include "printing/render/BlockRenderer.h"
+#include "printing/render/RenderHooks.h"
+#include "printing/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKIVO_FUZZ=ON
 //   cmake --build build-fuzz --target printblock_fuzz
 //   build-fuzz/fuzz/printblock_fuzz fuzz/corpus/printblock -max_total_time=60
-#include "printing/PrintBlock.h"
-#include "printing/PrintBlockRoutines.h"
+#include "printing/block/PrintBlock.h"
+#include "printing/block/PrintBlockRoutines.h"
 
 #include <cstddef>
 #include <cstdint>

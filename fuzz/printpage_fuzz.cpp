@@ -9,9 +9,9 @@
 //   cmake --build build-fuzz --target printpage_fuzz
 //   build-fuzz/fuzz/printpage_fuzz fuzz/corpus/printpage -max_total_time=60
 #include "foundation/encoding/Base64.h"
-#include "printing/PrintBlockRoutines.h"
-#include "printing/PrintPage.h"
-#include "printing/StoredPageCodec.h"
+#include "printing/block/PrintBlockRoutines.h"
+#include "printing/block/PrintPage.h"
+#include "printing/block/StoredPageCodec.h"
 
 #include <zlib.h>
 

@@ -6,8 +6,8 @@
 //   build-fuzz/fuzz/render_fuzz fuzz/corpus/render -max_total_time=60
 //
 // Input: one byte for the layer and the offsets, then the items.
-#include "printing/RenderHooks.h"
-#include "printing/Renderer.h"
+#include "printing/render/RenderHooks.h"
+#include "printing/render/Renderer.h"
 
 #include "elements/base/ElementHooks.h"
 #include "elements/printitems/PrintItem.h"

@@ -10,9 +10,9 @@
 // accepts is then damaged by the bytes after it, eight at a time (an offset into the
 // block and a 32-bit value written there), so that the renderer sees blocks whose
 // sizes, counts and items disagree in every way after they were read.
-#include "printing/BlockRenderer.h"
-#include "printing/PrintBlock.h"
 #include "printing/PrintEngine.h"
+#include "printing/block/PrintBlock.h"
+#include "printing/render/BlockRenderer.h"
 
 #include "elements/base/ElementHooks.h"
 

@@ -1,10 +1,10 @@
 #include "printing/PrintEngine.h"
 
 #include "elements/text/TextMeasure.h"
-#include "printing/BlockPainter.h"
-#include "printing/BlockRenderer.h"
-#include "printing/RenderHooks.h"
-#include "printing/RendererFonts.h"
+#include "printing/render/BlockPainter.h"
+#include "printing/render/BlockRenderer.h"
+#include "printing/render/RenderHooks.h"
+#include "printing/render/RendererFonts.h"
 
 void InstallPrintEngine() {
     InstallDefaultRenderHooks();

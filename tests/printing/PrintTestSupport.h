@@ -2,10 +2,10 @@
 // Items, blocks, pages and devices for the print-block tests.
 #include "elements/printitems/PrintItem.h"
 #include "elements/printitems/PrintItemRecords.h"
-#include "printing/PrintBlock.h"
-#include "printing/PrintBlockRoutines.h"
-#include "printing/PrintPage.h"
-#include "printing/PrintTarget.h"
+#include "printing/block/PrintBlock.h"
+#include "printing/block/PrintBlockRoutines.h"
+#include "printing/block/PrintPage.h"
+#include "printing/printers/PrintTarget.h"
 
 #include <QImage>
 #include <QPaintDevice>

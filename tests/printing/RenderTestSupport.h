@@ -1,7 +1,7 @@
 #pragma once
 // Items, canvases and pixel probes of the renderer tests.
-#include "printing/RenderHooks.h"
-#include "printing/Renderer.h"
+#include "printing/render/RenderHooks.h"
+#include "printing/render/Renderer.h"
 
 #include "elements/barcode/KivoBarcodeTypes.h"
 #include "elements/pictures/JpegImage.h"
