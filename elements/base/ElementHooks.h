@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// While set (the default) the image element pauses while it reloads a picture file;
-// the main window clears it during continuous print runs, batch entry and its other
-// bulk routines, and sets it again afterwards.
+// Set by default; the main window clears it during continuous print runs, batch entry
+// and its other bulk routines, and sets it again afterwards. The image element no
+// longer pauses on it: pictures load at once.
 extern bool PictureLoadWait;
 // The same flag under the name the main window's code uses.
 inline bool& ImageWaitEnabled = PictureLoadWait;

@@ -10,6 +10,8 @@ namespace property_limits {
 // Positions may be negative (an element dragged partly off the page); sizes may not.
 inline constexpr int kMaxCoordinate = 32767;
 inline constexpr int kMaxExtent = 32767;
+// Pen widths the renderer draws; a wider pen is damage and would only fail at print time.
+inline constexpr int kMaxPenWidth = 10000;
 // Point sizes above this draw nothing sensible and only cost memory.
 inline constexpr int kMaxFontSize = 500;
 // Rotation in tenths of a degree: one full turn.
@@ -23,6 +25,7 @@ inline constexpr qsizetype kMaxCaptionLength = 32767;
 
 inline bool FitsCoordinate(int v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; }
 inline bool FitsExtent(int v) { return v >= 0 && v <= kMaxExtent; }
+inline bool FitsPenWidth(int v) { return v >= 0 && v <= kMaxPenWidth; }
 inline bool FitsFontSize(int v) { return v <= kMaxFontSize; }
 inline bool FitsRotation(int v) { return v >= 0 && v <= kMaxRotation; }
 inline bool FitsName(const QString& s) { return s.size() <= kMaxNameLength; }

@@ -106,7 +106,7 @@ void TPCostomLine::SetPenStyle(int code) {
 }
 
 bool TPCostomLine::SetPenWidth(int width) {
-    if (!Accepted(FitsExtent(width), ClassName(), "PenWidth", width)) return false;
+    if (!Accepted(FitsPenWidth(width), ClassName(), "PenWidth", width)) return false;
     penWidth_ = width;
     update();
     return true;

@@ -88,7 +88,7 @@ void TPCostomShape::SetPenStyle(int code) {
 }
 
 bool TPCostomShape::SetPenWidth(int width) {
-    if (!Accepted(FitsExtent(width), ClassName(), "penWidth", width)) return false;
+    if (!Accepted(FitsPenWidth(width), ClassName(), "penWidth", width)) return false;
     penWidth_ = width;
     ApplyPen();
     return true;

@@ -224,3 +224,17 @@ TEST_F(ShapeFixture, PrintFlagDecidesWhetherThereIsAnItem) {
 }
 
 }  // namespace
+
+// The renderer draws pens up to 10000 wide: a wider one from a template is refused when
+// it loads, not when the page fails to print.
+TEST_F(ShapeFixture, PenWidthsTheRendererCannotDrawAreRefused) {
+    TKivoLine line(&page);
+    for (int width : {10001, 32767, -1}) {
+        EXPECT_FALSE(shape->SetPenWidth(width)) << width;
+        EXPECT_FALSE(line.SetPenWidth(width)) << width;
+    }
+    EXPECT_EQ(shape->PenWidth(), 0);
+    EXPECT_EQ(line.PenWidth(), 0);
+    EXPECT_TRUE(shape->SetPenWidth(10000));
+    EXPECT_TRUE(line.SetPenWidth(10000));
+}
