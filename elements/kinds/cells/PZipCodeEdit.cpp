@@ -399,6 +399,7 @@ void TPCustomZipCodeEdit::LayoutCells() {
     ApplyCellWidth();
     button_->move(button_->x(), (height() - button_->height()) / 2);
     if (buttonVisible_) button_->show();
+    CellsPlaced();
     update();
 }
 

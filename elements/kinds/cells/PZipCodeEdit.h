@@ -2,9 +2,10 @@
 // The boxed-character entry: a row of one-character cells inside a panel, one print item
 // per cell placed where the cell sits, so that the characters fall into the pre-printed
 // boxes of a form (postcode, ID number, cheque password). TPCustomZipCodeEdit is the
-// family class the other cell edits build on (ID number and password here; the money
-// cell edits may too); its property object is PZipCodeEditDesigned.h, its print adapter
-// PZipCodeEditPrintData.h. TKIVOZipCodeEdit is the registered postcode class.
+// family class the other cell edits build on (ID number and password here, the money
+// entry and the Chinese-capital money edit in elements/kinds/money); its property object
+// is PZipCodeEditDesigned.h, its print adapter PZipCodeEditPrintData.h. TKIVOZipCodeEdit
+// is the registered postcode class.
 //
 // A derived edit says how many cells it has (GetCellCount) and shapes each new cell
 // (PrepareCell); since a base constructor cannot ask a derived class, a derived edit
@@ -77,8 +78,9 @@ public:
     void SetPrintCellOffSetX(int value) { printCellOffSetX_ = value; }
     // The pick button's click handler (called with the control); empty at creation.
     void SetOnBtnClick(TNotifyEvent handler) { onBtnClick_ = std::move(handler); }
-    // A blank or over-long ID, or one another live element has, is refused.
-    bool SetControlId(const QString& id);
+    // A blank or over-long ID, or one another live element has, is refused. A derived
+    // edit may carry the new ID on (to the elements that follow it).
+    virtual bool SetControlId(const QString& id);
 
     // ---- Font -----------------------------------------------------------------------------
     // The control's font and colour; the cells show copies of them.
@@ -183,6 +185,8 @@ protected:
     virtual int CheckDigitCell() const { return -1; }
     // The operator changed a cell; the base calls the cell change handler.
     virtual void CellChanged(TXEdit* cell);
+    // After every layout of the cells, for what a derived edit places beside them.
+    virtual void CellsPlaced() {}
 
     void SetCellNumbersOnly(TXEdit* cell, bool on);
 

@@ -33,7 +33,7 @@ double NumberOfText(const QString& text) {
 
 const TClassInfo& TCustomCnMoneyEdit::StaticClassType() {
     static const TClassInfo info(
-        "TCustomCnMoneyEdit", "PCnMomey", &TMoneyCellEdit::StaticClassType(),
+        "TCustomCnMoneyEdit", "PCnMomey", &TPCustomZipCodeEdit::StaticClassType(),
         {
             Published<C, bool>("BoShowMoneyEditRight", TypeInfoBoolean(), &C::BoShowMoneyEditRight,
                                &C::SetBoShowMoneyEditRight),
@@ -55,10 +55,12 @@ const TClassInfo& TKivoCnMoneyEdit::StaticClassType() {
     return info;
 }
 
-TCustomCnMoneyEdit::TCustomCnMoneyEdit(QWidget* parent) : TMoneyCellEdit(parent) {
+TCustomCnMoneyEdit::TCustomCnMoneyEdit(QWidget* parent) : TPCustomZipCodeEdit(parent, TBuildLater{}) {
     resize(width(), 50);
     SetTopAligned(true);
-    RebuildCells();
+    SetFontColor(clBlack);
+    // Builds the five cells.
+    FinishCreation();
 
     numberBox_ = new TKivoBaseEdit(this);
     numberBox_->SetDisplayFormat(dfInteger);
@@ -80,6 +82,7 @@ TCustomCnMoneyEdit::TCustomCnMoneyEdit(QWidget* parent) : TMoneyCellEdit(parent)
     caption_->setPalette(p);
     caption_->resize(kCaptionWidth, kCaptionHeight);
 
+    HideButton();
     OnMoneyChange = [](QObject*) {};
     SetZipCodeEditWidth(35);
     LayoutCells();
@@ -99,11 +102,9 @@ std::unique_ptr<TKivoBasePrint> TCustomCnMoneyEdit::CreatePrintData() {
     return std::make_unique<TPCnMoneyEditPrintData>(this);
 }
 
-QString TCustomCnMoneyEdit::KindCaption() const { return QStringLiteral("代收货款"); }
-
 void TCustomCnMoneyEdit::PrepareCell(TXEdit* cell) {
     cell->setReadOnly(true);
-    cell->setValidator(nullptr);
+    SetCellNumbersOnly(cell, false);
     cell->removeEventFilter(this);
 }
 

@@ -2,15 +2,15 @@
 // The Chinese-capital money edit: a whole amount of yuan (0 to 99999) typed into a small
 // number box and shown digit by digit in capitals in five read-only cells, right-aligned,
 // with "￥" in the cell before the highest digit, as on the collection-on-delivery boxes
-// of an express waybill (代收货款). The cells print like those of the other cell edits;
-// the amount in digits can print as one more item at an offset of its own. Its property
-// object is PCnMoneyEditDesigned.h, its print adapter PCnMoneyEditPrintData.h;
-// TKivoCnMoneyEdit is the registered class.
+// of an express waybill (代收货款). It is a cell edit (PZipCodeEdit.h): the cells print
+// like those of the other cell edits; the amount in digits can print as one more item at
+// an offset of its own. Its property object is PCnMoneyEditDesigned.h, its print adapter
+// PCnMoneyEditPrintData.h; TKivoCnMoneyEdit is the registered class.
 //
 // The cells always mirror the number box: whatever puts a value into the element (the
 // operator, a binding, a stored value) goes through the number box, whose change writes
 // the cells.
-#include "elements/kinds/money/shared/MoneyCellEdit.h"
+#include "elements/kinds/cells/PZipCodeEdit.h"
 #include "elements/reflection/ClassInfo.h"
 
 #include <QString>
@@ -18,7 +18,7 @@
 class TKivoBaseEdit;
 class TXLabel;
 
-class TCustomCnMoneyEdit : public TMoneyCellEdit {
+class TCustomCnMoneyEdit : public TPCustomZipCodeEdit {
 public:
     static constexpr int kCellCount = 5;
     static constexpr int kMaxAmount = 99999;
@@ -27,7 +27,7 @@ public:
     explicit TCustomCnMoneyEdit(QWidget* parent = nullptr);
     ~TCustomCnMoneyEdit() override;
 
-    // The cell row's, then BoShowMoneyEditRight, BoPrintSmallMoney,
+    // The cell edit's, then BoShowMoneyEditRight, BoPrintSmallMoney,
     // PrintSmallMoneyOffSetX, PrintSmallMoneyOffSetY, UiMoneyOffSetX, OnMoneyChange.
     static const TClassInfo& StaticClassType();
     const TClassInfo& ClassType() const override { return StaticClassType(); }
@@ -57,9 +57,9 @@ public:
     // Places caption and number box beside or below the cells.
     void PlaceInputs();
 
-    // ---- Cell row -------------------------------------------------------------------------
+    // ---- Cell edit ------------------------------------------------------------------------
     int GetCellCount() const override { return kCellCount; }
-    QString KindCaption() const override;
+    QString GetPickerHint() const override { return QStringLiteral("货币输入"); }
     // The number box takes the text read as a number ("." or ","; 0 when it is none).
     void SetCellsText(const QString& text) override;
     int GetStoreFlag() const override { return storeFlag_; }
@@ -68,6 +68,7 @@ public:
     QString GetValueText() const override;
 
 protected:
+    // Read-only, any character, no key handling: only the number box writes the cells.
     void PrepareCell(TXEdit* cell) override;
     void CellsPlaced() override { PlaceInputs(); }
     std::unique_ptr<TKivoBaseDesigned> CreateDesign() override;

@@ -1,11 +1,11 @@
 #include "elements/kinds/money/PCnMoneyEditDesigned.h"
 
+#include "elements/base/PropertyLimits.h"
 #include "elements/kinds/money/PCnMoneyEdit.h"
-#include "elements/kinds/money/shared/MoneyPropertyLimits.h"
 
 #include <optional>
 
-using namespace money_limits;
+using namespace property_limits;
 
 namespace {
 
@@ -17,7 +17,7 @@ TPropInfo OffsetProperty(const char* name, int (E::*get)() const, void (E::*set)
     return Published<D, int>(
         name, TypeInfoInteger(), [get](const D& d) { return (d.Edit()->*get)(); },
         [name, set](D& d, int v) {
-            if (!FitsOffset(v)) return (void)Refused(name, v);
+            if (!Accepted(FitsCoordinate(v), d.Edit()->ClassName(), name, v)) return;
             (d.Edit()->*set)(v);
         });
 }
@@ -37,7 +37,7 @@ std::optional<QString> StoredText(const TDataStoreValue& value) {
 
 const TClassInfo& TPCnMoneyEditDesigned::StaticClassType() {
     static const TClassInfo info(
-        "TPCnMoneyEditDesigned", "PCnMomey", &TMoneyCellDesigned::StaticClassType(),
+        "TPCnMoneyEditDesigned", "PCnMomey", &TPZipCodeEditDesigned::StaticClassType(),
         {
             Published<D, bool>(
                 "BoShowMoneyEditRight", TypeInfoBoolean(), [](const D& d) { return d.Edit()->BoShowMoneyEditRight(); },
@@ -56,7 +56,7 @@ const TClassInfo& TPCnMoneyEditDesigned::StaticClassType() {
 }
 
 TPCnMoneyEditDesigned::TPCnMoneyEditDesigned(TCustomCnMoneyEdit* control)
-    : TMoneyCellDesigned(control), edit_(control) {}
+    : TPZipCodeEditDesigned(control), edit_(control) {}
 
 void TPCnMoneyEditDesigned::SetStoreValue(const TDataStoreValue& value) {
     if (const std::optional<QString> text = StoredText(value)) edit_->SetCellsText(*text);

@@ -1,18 +1,19 @@
 #pragma once
-// The property object of the Chinese-capital money edit: the cell row's properties and
-// where the caption and number box sit and where the amount in digits prints.
+// The property object of the Chinese-capital money edit: the cell edit's properties
+// (PZipCodeEditDesigned.h) and where the caption and number box sit and where the amount
+// in digits prints.
 //
-// Published, after the cell row's: BoShowMoneyEditRight (writing False also hides the
+// Published, after the cell edit's: BoShowMoneyEditRight (writing False also hides the
 // caption), BoShowMoneylabel, BoPrintSmallMoney, PrintSmallMoneyOffSetX,
 // PrintSmallMoneyOffSetY, UiMoneyOffSetX.
 //
 // The stored value is the amount in digits. A stored or bound value goes into the number
 // box, and from there into the cells, so cells and value agree after a reload.
-#include "elements/kinds/money/shared/MoneyCellDesigned.h"
+#include "elements/kinds/cells/PZipCodeEditDesigned.h"
 
 class TCustomCnMoneyEdit;
 
-class TPCnMoneyEditDesigned : public TMoneyCellDesigned {
+class TPCnMoneyEditDesigned : public TPZipCodeEditDesigned {
 public:
     explicit TPCnMoneyEditDesigned(TCustomCnMoneyEdit* control);
 

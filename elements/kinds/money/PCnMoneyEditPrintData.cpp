@@ -4,12 +4,13 @@
 #include "elements/kinds/KivoBaseEdit.h"
 #include "elements/kinds/money/PCnMoneyEdit.h"
 
-TPCnMoneyEditPrintData::TPCnMoneyEditPrintData(TCustomCnMoneyEdit* edit) : TMoneyCellPrintData(edit), edit_(edit) {}
+TPCnMoneyEditPrintData::TPCnMoneyEditPrintData(TCustomCnMoneyEdit* edit) : TPZipCodeEditPrintData(edit), edit_(edit) {}
 
 int TPCnMoneyEditPrintData::GetCount() { return edit_->GetCellCount() + (edit_->BoPrintSmallMoney() ? 1 : 0); }
 
 std::unique_ptr<TPrintItem> TPCnMoneyEditPrintData::GetPrintItem(int index) {
-    if (!edit_->BoPrintSmallMoney() || index < edit_->GetCellCount()) return CellPrintItem(index);
+    if (!edit_->BoPrintSmallMoney() || index < edit_->GetCellCount())
+        return TPZipCodeEditPrintData::GetPrintItem(index);
     return SmallMoneyItem();
 }
 

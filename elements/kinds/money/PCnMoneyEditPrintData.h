@@ -1,12 +1,13 @@
 #pragma once
-// The print adapter of the Chinese-capital money edit: the five cells as the cell edits
-// print them, and with BoPrintSmallMoney one more text item carrying the number box's
-// digits, placed at the number box moved by the element's small-money offsets.
-#include "elements/kinds/money/shared/MoneyCellPrintData.h"
+// The print adapter of the Chinese-capital money edit: the five cells as the cell edit
+// prints them (PZipCodeEditPrintData.h), and with BoPrintSmallMoney one more text item
+// carrying the number box's digits, placed at the number box moved by the element's
+// small-money offsets.
+#include "elements/kinds/cells/PZipCodeEditPrintData.h"
 
 class TCustomCnMoneyEdit;
 
-class TPCnMoneyEditPrintData : public TMoneyCellPrintData {
+class TPCnMoneyEditPrintData : public TPZipCodeEditPrintData {
 public:
     explicit TPCnMoneyEditPrintData(TCustomCnMoneyEdit* edit);
 

@@ -45,7 +45,7 @@ const TTypeInfo& TypeInfoLinkedLabel() {
 
 const TClassInfo& TPCostomCurrencyEdit::StaticClassType() {
     static const TClassInfo info(
-        "TPCostomCurrencyEdit", "PCurrencyEdit", &TMoneyCellEdit::StaticClassType(),
+        "TPCostomCurrencyEdit", "PCurrencyEdit", &TPCustomZipCodeEdit::StaticClassType(),
         {
             Published<C, int>("TextStyle", TypeInfoInteger(), &C::TextStyle, &C::SetTextStyle),
             Published<C, TPCostomCurrencyLabel*>("Link", TypeInfoLinkedLabel(), &C::Link, &C::SetLink),
@@ -64,15 +64,17 @@ const TClassInfo& TKIVOCurrencyEdit::StaticClassType() {
     return info;
 }
 
-TPCostomCurrencyEdit::TPCostomCurrencyEdit(QWidget* parent) : TMoneyCellEdit(parent) {
+TPCostomCurrencyEdit::TPCostomCurrencyEdit(QWidget* parent) : TPCustomZipCodeEdit(parent, TBuildLater{}) {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSize(9);
-    setFont(f);
+    SetFont(f);
     SetFontColor(clBlack);
+    HideButton();
     SetLayoutNumbers(2, 0, 6);
     SetColorLastTwo(true);
     SetGridStyle(true);
-    SetDigitCount(kDefaultDigitCount);
+    // Builds the cells of the digit count.
+    FinishCreation();
 }
 
 TPCostomCurrencyEdit::~TPCostomCurrencyEdit() {
@@ -93,8 +95,6 @@ std::unique_ptr<TKivoBaseDesigned> TPCostomCurrencyEdit::CreateDesign() {
 std::unique_ptr<TKivoBasePrint> TPCostomCurrencyEdit::CreatePrintData() {
     return std::make_unique<TPCurrencyEditPrintData>(this);
 }
-
-QString TPCostomCurrencyEdit::KindCaption() const { return QStringLiteral("货币数字输入控件"); }
 
 // ---- Link -------------------------------------------------------------------------------
 
@@ -122,7 +122,8 @@ void TPCostomCurrencyEdit::SetDigitCount(int count) {
 
 TCurrency TPCostomCurrencyEdit::GetAmount() const {
     if (refused_) return *refused_;
-    return GetCellsAmount();
+    // One digit a cell and at most eleven cells: always inside the currency's range.
+    return GetCellsAmount().value_or(TCurrency{});
 }
 
 void TPCostomCurrencyEdit::Refuse(TCurrency amount, const QString& reason) {
@@ -171,9 +172,10 @@ void TPCostomCurrencyEdit::SetFloatValue(double value, bool round) {
         WriteDebugLog(QStringLiteral("Edit.SetFValue(%1)-->").arg(GetID()) + QString::number(value, 'g', 15));
 }
 
-void TPCostomCurrencyEdit::CellsChanged() {
+void TPCostomCurrencyEdit::CellChanged(TXEdit* cell) {
     AcceptAmount();
     UpdateSubscribers();
+    TPCustomZipCodeEdit::CellChanged(cell);
 }
 
 // ---- Followers ----------------------------------------------------------------------------
@@ -213,7 +215,7 @@ void TPCostomCurrencyEdit::UpdateSubscribers() {
 
 bool TPCostomCurrencyEdit::SetControlId(const QString& id) {
     const QString old = GetID();
-    if (!SetElementId(id)) return false;
+    if (!TPCustomZipCodeEdit::SetControlId(id)) return false;
     if (old != id)
         ForEachFollowingLabel(subscribers_, [&](TPCostomCurrencyLabel* label) { label->RenameFollowed(old, id); });
     return true;

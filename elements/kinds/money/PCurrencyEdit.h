@@ -2,7 +2,8 @@
 // The money entry element: an amount in a row of digit cells whose last two are jiao and
 // fen, as on the amount boxes of bank and cheque forms, with its property object
 // (PCurrencyEditDesigned.h) and print adapter (PCurrencyEditPrintData.h).
-// TKIVOCurrencyEdit is the registered class.
+// TKIVOCurrencyEdit is the registered class. It is a cell edit (PZipCodeEdit.h) in the
+// grid style, with as many cells as digits and the money printing rules.
 //
 // Every change of the amount by the operator is pushed into the published Momey of the
 // elements that subscribed (money labels); a follower that pushes back into this edit
@@ -12,7 +13,7 @@
 // is not cut down to its last digits: the cells are emptied, the amount is kept as the
 // element's value, and printing is refused with the reason (AmountProblem) until the
 // operator types into the cells or a fitting amount is set.
-#include "elements/kinds/money/shared/MoneyCellEdit.h"
+#include "elements/kinds/cells/PZipCodeEdit.h"
 #include "elements/values/Currency.h"
 
 #include <QString>
@@ -22,19 +23,20 @@
 
 class TPCostomCurrencyLabel;
 
-class TPCostomCurrencyEdit : public TMoneyCellEdit {
+class TPCostomCurrencyEdit : public TPCustomZipCodeEdit {
 public:
     static constexpr int kDefaultDigitCount = 11;
 
     explicit TPCostomCurrencyEdit(QWidget* parent = nullptr);
     ~TPCostomCurrencyEdit() override;
 
-    // The cell row's, then TextStyle (its own), Link, BoPrintLabel, ID, PaperIndex.
+    // The cell edit's, then TextStyle (its own), Link, BoPrintLabel, ID, PaperIndex.
     static const TClassInfo& StaticClassType();
     const TClassInfo& ClassType() const override { return StaticClassType(); }
 
     // ---- Control fields -------------------------------------------------------------------
-    // A second text style of its own, stored only (the designer's alignment reads it).
+    // A second text style of its own, stored only (the designer's alignment reads it);
+    // the cell edit's TextStyle is another field.
     int TextStyle() const { return textStyle_; }
     void SetTextStyle(int value) { textStyle_ = value; }
     bool BoPrintLabel() const { return boPrintLabel_; }
@@ -81,13 +83,14 @@ public:
     // The followers keep following under the new ID.
     bool SetControlId(const QString& id) override;
 
-    // ---- Cell row -------------------------------------------------------------------------
+    // ---- Cell edit ------------------------------------------------------------------------
     int GetCellCount() const override { return digitCount_; }
-    QString KindCaption() const override;
     int GetLayoutWidth() const override { return width() + 2; }
 
 protected:
-    void CellsChanged() override;
+    // The operator's change of a cell: the amount is the cells' again, and the followers
+    // are told.
+    void CellChanged(TXEdit* cell) override;
     std::unique_ptr<TKivoBaseDesigned> CreateDesign() override;
     std::unique_ptr<TKivoBasePrint> CreatePrintData() override;
 
@@ -99,7 +102,7 @@ private:
     QString linkLabelId_;
     QStringList subscribers_;
     bool boPrintLabel_ = true;
-    int digitCount_ = 0;
+    int digitCount_ = kDefaultDigitCount;
     bool jiaoOff_ = false;
     bool fenOff_ = false;
     std::optional<TCurrency> refused_;

@@ -58,6 +58,10 @@ std::optional<TCurrency> StoredAmount(const TDataStoreValue& value) {
 
 std::vector<TPropInfo> OwnProperties() {
     std::vector<TPropInfo> props;
+    // Redeclared in its place: the cell edit's TextStyle, whatever GetTextStyle answers.
+    props.push_back(Published<D, int>(
+        "TextStyle", TypeInfoInteger(), [](const D& d) { return d.Control()->TextStyle(); },
+        [](D& d, int v) { d.Control()->SetTextStyle(v); }));
     for (const DigitSwitch& s : kDigitSwitches) props.push_back(DigitProperty(s));
     using E = TPCostomCurrencyEdit;
     props.push_back(EditFlag("BoPrintLabel", &E::BoPrintLabel, &E::SetBoPrintLabel));
@@ -73,13 +77,13 @@ std::vector<TPropInfo> OwnProperties() {
 }  // namespace
 
 const TClassInfo& TPCurrencyEditDesigned::StaticClassType() {
-    static const TClassInfo info("TPCurrencyEditDesigned", "PCurrencyEdit", &TMoneyCellDesigned::StaticClassType(),
+    static const TClassInfo info("TPCurrencyEditDesigned", "PCurrencyEdit", &TPZipCodeEditDesigned::StaticClassType(),
                                  OwnProperties());
     return info;
 }
 
 TPCurrencyEditDesigned::TPCurrencyEditDesigned(TPCostomCurrencyEdit* control)
-    : TMoneyCellDesigned(control), edit_(control) {}
+    : TPZipCodeEditDesigned(control), edit_(control) {}
 
 bool TPCurrencyEditDesigned::BoPrintDot() const { return edit_->PrintDot(); }
 
@@ -92,7 +96,7 @@ int TPCurrencyEditDesigned::GetTextStyle() { return edit_->TextStyle(); }
 
 void TPCurrencyEditDesigned::SetBindSource(const QString& source) {
     if (GetBindKind() == -1) return;
-    TMoneyCellDesigned::SetBindSource(source);
+    TPZipCodeEditDesigned::SetBindSource(source);
 }
 
 int TPCurrencyEditDesigned::GetStoreKind() { return dsvCurrency; }

@@ -1,18 +1,19 @@
 #pragma once
-// The property object of the money entry: the cell row's properties, the digit count as
-// seven switches (IsHM 11 cells .. IsHundred 5), the printing switches, and the entry's
+// The property object of the money entry: the cell edit's properties
+// (PZipCodeEditDesigned.h), the digit count as seven switches (IsHM 11 cells .. IsHundred 5), the printing switches, and the entry's
 // faces: its amount as a currency value to store and to formulas, its followers, and the
 // check before printing that refuses an amount the cells cannot hold.
 //
-// Published, after the cell row's: IsHM, Is10000K, Is1000K, Is100K, IsTenK, IsK,
+// Published, after the cell edit's: IsHM, Is10000K, Is1000K, Is100K, IsTenK, IsK,
 // IsHundred, BoPrintLabel, BoPrintDot, BoPrintMoney, BoPrintZero2, BoRound, BoPrintJiao,
 // BoPrintFen. A template applies the digit switches in this order: IsHM False sets 10
-// cells, the one True switch after it sets the stored count.
-#include "elements/kinds/money/shared/MoneyCellDesigned.h"
+// cells, the one True switch after it sets the stored count. The published TextStyle is
+// the cell edit's; the design face's GetTextStyle answers the entry's own.
+#include "elements/kinds/cells/PZipCodeEditDesigned.h"
 
 class TPCostomCurrencyEdit;
 
-class TPCurrencyEditDesigned : public TMoneyCellDesigned,
+class TPCurrencyEditDesigned : public TPZipCodeEditDesigned,
                                public IKIVOExprFloatValue,
                                public IKIVOEvent,
                                public IKivoQueryPrintInfo {

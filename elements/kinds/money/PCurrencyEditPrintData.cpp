@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-TPCurrencyEditPrintData::TPCurrencyEditPrintData(TPCostomCurrencyEdit* edit) : TMoneyCellPrintData(edit), edit_(edit) {}
+TPCurrencyEditPrintData::TPCurrencyEditPrintData(TPCostomCurrencyEdit* edit)
+    : TPZipCodeEditPrintData(edit), edit_(edit) {}
 
 int TPCurrencyEditPrintData::GetCount() {
     if (!edit_->BoPrintLabel()) return 0;
@@ -17,5 +18,5 @@ std::unique_ptr<TPrintItem> TPCurrencyEditPrintData::GetPrintItem(int index) {
     if (!edit_->AmountProblem().isEmpty()) return nullptr;
     const int count = edit_->DigitCount();
     if ((edit_->FenOff() && index == count - 1) || (edit_->JiaoOff() && index == count - 2)) return nullptr;
-    return CellPrintItem(index);
+    return TPZipCodeEditPrintData::GetPrintItem(index);
 }

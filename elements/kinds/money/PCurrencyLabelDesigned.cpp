@@ -1,13 +1,13 @@
 #include "elements/kinds/money/PCurrencyLabelDesigned.h"
 
 #include "elements/base/ElementRoutines.h"
+#include "elements/base/PropertyLimits.h"
 #include "elements/kinds/money/PCurrencyEdit.h"
 #include "elements/kinds/money/PCurrencyLabel.h"
-#include "elements/kinds/money/shared/MoneyPropertyLimits.h"
 
 #include <algorithm>
 
-using namespace money_limits;
+using namespace property_limits;
 
 namespace {
 
@@ -74,49 +74,49 @@ const TClassInfo& TPCurrencyLabelDesigned::StaticClassType() {
 
 int TPCurrencyLabelDesigned::Top() const { return label_->y(); }
 void TPCurrencyLabelDesigned::SetTop(int value) {
-    if (!FitsCoordinate(value)) return (void)Refused("Top", value);
+    if (!Accepted(FitsCoordinate(value), label_->ClassName(), "Top", value)) return;
     label_->move(label_->x(), value);
 }
 int TPCurrencyLabelDesigned::Left() const { return label_->x(); }
 void TPCurrencyLabelDesigned::SetLeft(int value) {
-    if (!FitsCoordinate(value)) return (void)Refused("Left", value);
+    if (!Accepted(FitsCoordinate(value), label_->ClassName(), "Left", value)) return;
     label_->move(value, label_->y());
 }
 int TPCurrencyLabelDesigned::Height() const { return label_->height(); }
 void TPCurrencyLabelDesigned::SetHeight(int value) {
-    if (!FitsExtent(value)) return (void)Refused("Height", value);
+    if (!Accepted(FitsExtent(value), label_->ClassName(), "Height", value)) return;
     label_->resize(label_->width(), value);
 }
 int TPCurrencyLabelDesigned::Width() const { return label_->width(); }
 void TPCurrencyLabelDesigned::SetWidth(int value) {
-    if (!FitsExtent(value)) return (void)Refused("Width", value);
+    if (!Accepted(FitsExtent(value), label_->ClassName(), "Width", value)) return;
     label_->resize(value, label_->height());
 }
 
 QString TPCurrencyLabelDesigned::ControlName() const { return label_->ControlName(); }
 void TPCurrencyLabelDesigned::SetControlName(const QString& name) {
-    if (!FitsName(name)) return (void)Refused("ControlName", name);
+    if (!Accepted(FitsName(name), label_->ClassName(), "ControlName", name)) return;
     label_->SetControlName(name);
 }
 
 QString TPCurrencyLabelDesigned::ControlId() const { return label_->GetID(); }
 void TPCurrencyLabelDesigned::SetControlId(const QString& id) {
-    if (!FitsId(id)) return (void)Refused("ControlId", id);
+    if (!Accepted(FitsId(id), label_->ClassName(), "ControlId", id)) return;
     label_->SetControlId(id);
 }
 
 void TPCurrencyLabelDesigned::SetStarStr(const QString& value) {
-    if (!FitsText(value)) return (void)Refused("StarStr", value);
+    if (!Accepted(FitsCaption(value), label_->ClassName(), "StarStr", value)) return;
     label_->SetStarStr(value);
 }
 
 void TPCurrencyLabelDesigned::SetEndStr(const QString& value) {
-    if (!FitsText(value)) return (void)Refused("EndStr", value);
+    if (!Accepted(FitsCaption(value), label_->ClassName(), "EndStr", value)) return;
     label_->SetEndStr(value);
 }
 
 void TPCurrencyLabelDesigned::SetSubIndex(int value) {
-    if (!label_->SetSubIndex(value)) Refused("SubIndex", value);
+    if (!label_->SetSubIndex(value)) Refused(label_->ClassName(), "SubIndex", value);
 }
 
 int TPCurrencyLabelDesigned::EditLink() const { return label_->Link() ? CLOne : CLNone; }
@@ -127,7 +127,7 @@ QString TPCurrencyLabelDesigned::DateLinkId() const {
 }
 
 void TPCurrencyLabelDesigned::SetDateLinkId(const QString& id) {
-    if (!FitsText(id)) return (void)Refused("DateLinkId", id);
+    if (!Accepted(FitsCaption(id), label_->ClassName(), "DateLinkId", id)) return;
     label_->SetFollowedId(id);
 }
 
@@ -149,13 +149,13 @@ void TPCurrencyLabelDesigned::ChangeFont(Apply apply) {
 
 QString TPCurrencyLabelDesigned::GetFontName() { return label_->font().family(); }
 void TPCurrencyLabelDesigned::SetFontName(const QString& name) {
-    if (!FitsName(name)) return (void)Refused("FontName", name);
+    if (!Accepted(FitsName(name), label_->ClassName(), "FontName", name)) return;
     ChangeFont([&](QFont& f) { f.setFamily(name); });
 }
 
 int TPCurrencyLabelDesigned::GetFontSize() { return std::max(fontSize_, 1); }
 void TPCurrencyLabelDesigned::SetFontSize(int size) {
-    if (!FitsFontSize(size)) return (void)Refused("FontSize", size);
+    if (!Accepted(FitsFontSize(size), label_->ClassName(), "FontSize", size)) return;
     fontSize_ = std::max(size, 1);
     ChangeFont([&](QFont& f) { f.setPointSize(std::max(size, 8)); });
 }
@@ -181,7 +181,7 @@ TColor TPCurrencyLabelDesigned::GetFontColor() { return label_->FontColor(); }
 void TPCurrencyLabelDesigned::SetFontColor(TColor color) { label_->SetFontColor(color); }
 
 void TPCurrencyLabelDesigned::SetFontExtStyle(int tenths) {
-    if (!FitsRotation(tenths)) return (void)Refused("FontExtStyle", tenths);
+    if (!Accepted(FitsRotation(tenths), label_->ClassName(), "FontExtStyle", tenths)) return;
     fontExtStyle_ = tenths;
     label_->update();
 }

@@ -10,7 +10,8 @@
 //
 // DateLinkId reads the ID of the followed money entry (empty without one, also after
 // that entry is gone); writing follows the live entry with that ID. Values outside the
-// ranges of MoneyPropertyLimits.h are refused and leave the property as it was.
+// ranges of elements/base/PropertyLimits.h are refused, logged, and leave the property as
+// it was.
 #include "elements/base/ElementBase.h"
 #include "elements/faces/KivoInterface.h"
 #include "elements/values/DataStoreValue.h"

@@ -4,9 +4,11 @@
 
 #include "elements/faces/FaceTable.h"
 #include "elements/kinds/KivoBaseEdit.h"
+#include "elements/kinds/cells/PZipCodeEditPrintData.h"
 #include "elements/kinds/money/PCnMoneyEdit.h"
 #include "elements/kinds/money/PCnMoneyEditDesigned.h"
 #include "elements/reflection/Reflection.h"
+#include "foundation/controls/XAdditional.h"
 #include "foundation/controls/XStandard.h"
 
 #include <QTest>
@@ -58,6 +60,28 @@ TEST_F(CnMoneyEditTest, NewElementHasFiveReadOnlyCellsAndTheCaptionBelow) {
     EXPECT_EQ(edit->GetPrintData()->GetCount(), 5);
     edit->setObjectName(QStringLiteral("KivoCnMoneyEdit3"));
     EXPECT_EQ(design->GetHelpText(), QStringLiteral("代收货款3"));
+}
+
+TEST_F(CnMoneyEditTest, EditIsACellEditWithTheCellEditsPropertyObjectAndPrintAdapter) {
+    EXPECT_NE(dynamic_cast<TPCustomZipCodeEdit*>(edit), nullptr);
+    EXPECT_NE(dynamic_cast<TPZipCodeEditDesigned*>(design), nullptr);
+    EXPECT_NE(dynamic_cast<TPZipCodeEditPrintData*>(edit->PrintObject()), nullptr);
+    EXPECT_TRUE(TCustomCnMoneyEdit::StaticClassType().InheritsFrom(TPCustomZipCodeEdit::StaticClassType()));
+    EXPECT_TRUE(TPCnMoneyEditDesigned::StaticClassType().InheritsFrom(TPZipCodeEditDesigned::StaticClassType()));
+    EXPECT_EQ(edit->PickButton()->toolTip(), QStringLiteral("货币输入"));
+    EXPECT_TRUE(edit->PickButton()->isHidden());
+    EXPECT_EQ(design->GetFontColor(), clBlack);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(edit->CellNumbersOnly(i)) << i;
+}
+
+TEST_F(CnMoneyEditTest, NumberBoxFollowsTheCellsWhenAHiddenElementIsResized) {
+    ASSERT_FALSE(edit->isVisible());  // its page is not shown: no resize event arrives
+    design->SetAWidth(400);
+    design->SetAHeight(60);
+    const TXEdit* last = edit->GetCell(4);
+    EXPECT_EQ(last->x(), 268);  // Trunc(4 x 397 / 6) + 4
+    EXPECT_EQ(edit->NumberBox()->geometry(), QRect(268 + 12 + 68, 60 - 21 - 2, 50, 21));
+    EXPECT_EQ(edit->CaptionLabel()->geometry(), QRect(2, 60 - 13 - 2, 65, 13));
 }
 
 TEST_F(CnMoneyEditTest, CellsShowTheAmountInCapitalsRightAligned) {

@@ -4,11 +4,13 @@
 #include "MoneyTestSupport.h"
 
 #include "elements/faces/FaceTable.h"
+#include "elements/kinds/cells/PZipCodeEditPrintData.h"
 #include "elements/kinds/money/PCurrencyEdit.h"
 #include "elements/kinds/money/PCurrencyEditDesigned.h"
 #include "elements/kinds/money/PCurrencyLabel.h"
 #include "elements/kinds/money/PCurrencyLabelDesigned.h"
 #include "elements/reflection/Reflection.h"
+#include "foundation/controls/XAdditional.h"
 #include "foundation/controls/XStandard.h"
 
 #include <QTest>
@@ -116,6 +118,23 @@ TEST_F(CurrencyEditTest, NewEntryHasElevenGridCellsAndItsFaces) {
                      "IsHM",          "Is10000K",     "Is1000K",    "Is100K",       "IsTenK",           "IsK",
                      "IsHundred",     "BoPrintLabel", "BoPrintDot", "BoPrintMoney", "BoPrintZero2",     "BoRound",
                      "BoPrintJiao",   "BoPrintFen"}));
+}
+
+TEST_F(CurrencyEditTest, EntryIsACellEditWithTheCellEditsPropertyObjectAndPrintAdapter) {
+    EXPECT_NE(dynamic_cast<TPCustomZipCodeEdit*>(edit), nullptr);
+    EXPECT_NE(dynamic_cast<TPZipCodeEditDesigned*>(design), nullptr);
+    EXPECT_NE(dynamic_cast<TPZipCodeEditPrintData*>(edit->PrintObject()), nullptr);
+    EXPECT_TRUE(TPCostomCurrencyEdit::StaticClassType().InheritsFrom(TPCustomZipCodeEdit::StaticClassType()));
+    EXPECT_TRUE(TPCurrencyEditDesigned::StaticClassType().InheritsFrom(TPZipCodeEditDesigned::StaticClassType()));
+    EXPECT_TRUE(edit->PickButton()->isHidden());
+
+    // The saved TextStyle is the cell edit's; the design face answers the entry's own.
+    edit->SetTextStyle(3);
+    ASSERT_TRUE(SetOrdProp(*design, "TextStyle", 2));
+    EXPECT_EQ(GetOrdProp(*design, "TextStyle"), 2);
+    EXPECT_EQ(static_cast<const TPCustomZipCodeEdit*>(edit)->TextStyle(), 2);
+    EXPECT_EQ(edit->TextStyle(), 3);
+    EXPECT_EQ(design->GetTextStyle(), 3);
 }
 
 TEST_F(CurrencyEditTest, DigitSwitchesSetTheCellCountInTemplateOrder) {
@@ -353,6 +372,21 @@ TEST_F(CurrencyEditTest, LinksNeverNameAnElementThatIsGone) {
     delete label;
     EXPECT_TRUE(again.Subscribers().isEmpty());
     EXPECT_EQ(again.Link(), nullptr);
+}
+
+TEST_F(CurrencyEditTest, AnIdGivenThroughThePropertyObjectKeepsTheFollowers) {
+    TKIVOCurrencyLabel* label = NewFollower();
+    auto* labelDesign = dynamic_cast<TPCurrencyLabelDesigned*>(label->DesignObject());
+    ASSERT_TRUE(SetStrProp(*design, "ControlId", QStringLiteral("33333333333333333333333333333333")));
+    EXPECT_EQ(edit->GetID(), QStringLiteral("33333333333333333333333333333333"));
+    EXPECT_EQ(labelDesign->DateLinkId(), QStringLiteral("33333333333333333333333333333333"));
+    QTest::keyClick(edit->GetCell(10), Qt::Key_4);
+    EXPECT_EQ(label->Momey().ToText(), QStringLiteral("0.04"));
+
+    // A blank ID is refused, through either way in.
+    ASSERT_TRUE(SetStrProp(*design, "ControlId", QStringLiteral("  ")));
+    ASSERT_TRUE(SetStrProp(*edit, "ID", QString()));
+    EXPECT_EQ(edit->GetID(), QStringLiteral("33333333333333333333333333333333"));
 }
 
 // ---- Printing ------------------------------------------------------------------------------------
