@@ -230,7 +230,9 @@ protected:
 
 class IKivoAutoValue {
 public:
-    // Advances the counters after a print.
+    // Advances the counters after a print. A counter that cannot be advanced raises
+    // (a std::runtime_error carrying the reason), so that the print run stops instead of
+    // printing the same number again.
     virtual void NextValue() = 0;
 
 protected:

@@ -3,6 +3,8 @@
 #include "elements/base/ElementRoutines.h"
 #include "elements/kinds/numbers/PLetterSN.h"
 
+#include <stdexcept>
+
 namespace {
 
 using D = TPLetterSNDesigned;
@@ -31,7 +33,9 @@ TPLetterSNDesigned::TPLetterSNDesigned(TPCostomLetterSN* control) : TNumberTextD
 
 QString TPLetterSNDesigned::GetHelpText() { return ElementCaption(QStringLiteral("文字标签控件"), control_); }
 
-void TPLetterSNDesigned::NextValue() { AdvanceNumber(); }
+void TPLetterSNDesigned::NextValue() {
+    if (!AdvanceNumber()) throw std::runtime_error(LastAdvanceError().toStdString());
+}
 
 bool TPLetterSNDesigned::AdvanceNumber() { return control_->AdvanceNumber(); }
 

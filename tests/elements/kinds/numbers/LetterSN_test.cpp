@@ -172,8 +172,8 @@ TEST_F(LetterSNFixture, FailedArchiveWriteIsReportedAndTheNumberStays) {
         EXPECT_FALSE(design->AdvanceNumber());
         EXPECT_EQ(sn->text(), QStringLiteral("SF1000000099"));
         EXPECT_TRUE(design->LastAdvanceError().contains(QStringLiteral("SF1000000100")));
-        // The face's step fails the same way.
-        design->NextValue();
+        // The face's step fails the same way, and raises so that the print run stops.
+        EXPECT_THROW(design->NextValue(), std::runtime_error);
         EXPECT_EQ(sn->text(), QStringLiteral("SF1000000099"));
     }
     EXPECT_EQ(log.LinesWith(QStringLiteral("SF1000000100 未能存档")).size(), 2u);
