@@ -10,7 +10,7 @@
 //
 // With KIVO_BENCH_VERBOSE set it also prints three rounds of the typing, keystroke by
 // keystroke.
-#include "foundation/controls/CustomDropEdit.h"
+#include "foundation/controls/edits/CustomDropEdit.h"
 #include "foundation/dataset/OrvoDataSet.h"
 #include "foundation/grid/OrvoDbGrid.h"
 #include "foundation/lookup/OrvoSqlDbSearch.h"

@@ -7,7 +7,7 @@
 #include "elements/design/DesignSurface.h"
 #include "elements/pictures/JpegImage.h"
 #include "foundation/base/NotifyEvent.h"
-#include "foundation/controls/XPanel.h"
+#include "foundation/controls/standard/XPanel.h"
 
 #include <QRegion>
 

@@ -1,10 +1,10 @@
 #include "foundation/dialogs/DialogUi.h"
 
-#include "foundation/controls/MyLinkEx.h"
-#include "foundation/controls/XAdditional.h"
-#include "foundation/controls/XGraphics.h"
-#include "foundation/controls/XPanel.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/look/MyLinkEx.h"
+#include "foundation/controls/standard/XAdditional.h"
+#include "foundation/controls/standard/XGraphics.h"
+#include "foundation/controls/standard/XPanel.h"
+#include "foundation/controls/standard/XStandard.h"
 #include "foundation/dialogs/UrlOpener.h"
 #include "foundation/messages/MessageBoxBackend.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/dialogs/Frm_AutoDel.h"
 
-#include "foundation/controls/NumEdit.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/edits/NumEdit.h"
+#include "foundation/controls/standard/XStandard.h"
 
 TAutoDel_Frm::TAutoDel_Frm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

@@ -1,8 +1,8 @@
 #include "foundation/dialogs/InputStrFrm.h"
 
-#include "foundation/controls/KivoImages.h"
-#include "foundation/controls/QuilButtons.h"
-#include "foundation/controls/XAdditional.h"
+#include "foundation/controls/look/KivoImages.h"
+#include "foundation/controls/look/QuilButtons.h"
+#include "foundation/controls/standard/XAdditional.h"
 #include "foundation/messages/AppMessageBox.h"
 
 #include <QGuiApplication>

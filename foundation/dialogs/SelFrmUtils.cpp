@@ -1,8 +1,8 @@
 #include "foundation/dialogs/SelFrmUtils.h"
 
-#include "foundation/controls/XBitBtn.h"
-#include "foundation/controls/XRadioGroup.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XBitBtn.h"
+#include "foundation/controls/standard/XRadioGroup.h"
+#include "foundation/controls/standard/XStandard.h"
 #include "foundation/messages/MessageBoxBackend.h"
 
 #include <QGuiApplication>

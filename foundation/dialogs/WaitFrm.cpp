@@ -1,9 +1,9 @@
 #include "foundation/dialogs/WaitFrm.h"
 
-#include "foundation/controls/KivoImages.h"
-#include "foundation/controls/XGraphics.h"
-#include "foundation/controls/XPanel.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/look/KivoImages.h"
+#include "foundation/controls/standard/XGraphics.h"
+#include "foundation/controls/standard/XPanel.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -6,7 +6,7 @@
 // field without one), the icon field an index into Images. Choosing a node moves the
 // dataset to the record of its master value; a move of the dataset selects its node.
 // The tree is made from the data by RefreshTree, not by every change of the data.
-#include "foundation/controls/XTreeView.h"
+#include "foundation/controls/standard/XTreeView.h"
 
 #include <QIcon>
 #include <QList>

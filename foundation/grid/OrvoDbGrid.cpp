@@ -2,8 +2,8 @@
 
 #include "foundation/base/GuidUtils.h"
 #include "foundation/base/ScopeExit.h"
-#include "foundation/controls/Frame3D.h"
-#include "foundation/controls/ShadowColor.h"
+#include "foundation/controls/look/Frame3D.h"
+#include "foundation/controls/look/ShadowColor.h"
 #include "foundation/dataset/OrvoDataSet.h"
 #include "foundation/dataset/OrvoFieldValue.h"
 #include "foundation/grid/OrvoDbGridParts.h"

@@ -1,8 +1,8 @@
 #include "foundation/lookup/DbSearchFrm.h"
 
-#include "foundation/controls/XAdditional.h"
-#include "foundation/controls/XDateTimePicker.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XAdditional.h"
+#include "foundation/controls/standard/XDateTimePicker.h"
+#include "foundation/controls/standard/XStandard.h"
 #include "foundation/dataset/OrvoDataSet.h"
 #include "foundation/dataset/OrvoFieldValue.h"
 #include "foundation/dataset/OrvoFilter.h"

@@ -20,7 +20,7 @@
 // The popup window is made on first need through CreatePopupForm (a descendant's
 // override takes effect; it would not from the constructor), and is owned by the box.
 #include "foundation/base/NotifyEvent.h"
-#include "foundation/controls/JvValidateEdit.h"
+#include "foundation/controls/edits/JvValidateEdit.h"
 
 #include <QRect>
 

@@ -2,9 +2,9 @@
 
 #include "foundation/lookup/PopupSearchBar.h"
 
-#include "foundation/controls/CustomDropEdit.h"
-#include "foundation/controls/KivoImages.h"
-#include "foundation/controls/QuilButtons.h"
+#include "foundation/controls/edits/CustomDropEdit.h"
+#include "foundation/controls/look/KivoImages.h"
+#include "foundation/controls/look/QuilButtons.h"
 #include "foundation/dataset/OrvoDataSet.h"
 #include "foundation/grid/OrvoDbGrid.h"
 #include "foundation/log/FileLog.h"

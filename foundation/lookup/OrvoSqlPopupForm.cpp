@@ -1,6 +1,6 @@
 #include "foundation/lookup/OrvoSqlPopupForm.h"
 
-#include "foundation/controls/ShadowColor.h"
+#include "foundation/controls/look/ShadowColor.h"
 
 #include <QApplication>
 #include <QCloseEvent>

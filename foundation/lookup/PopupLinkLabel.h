@@ -3,7 +3,7 @@
 // underlined, turns Entercolor (blue) under the mouse and Leavecolor (black) otherwise,
 // and with Zoom grows by 2 points while the mouse is over it. It does not react while
 // being designed.
-#include "foundation/controls/MyLinkEx.h"
+#include "foundation/controls/look/MyLinkEx.h"
 
 class TPopupLinkLabel : public TMylinkEx {
     Q_OBJECT

@@ -4,8 +4,8 @@
 #include "elements/base/PropertyLimits.h"
 #include "elements/kinds/cells/PZipCodeEditDesigned.h"
 #include "elements/kinds/cells/PZipCodeEditPrintData.h"
-#include "foundation/controls/XAdditional.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XAdditional.h"
+#include "foundation/controls/standard/XStandard.h"
 #include "foundation/log/FileLog.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "elements/base/ElementRoutines.h"
 #include "elements/kinds/cells/PZipCodeEdit.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 
 int TPZipCodeEditPrintData::GetCount() { return control_->GetCellCount(); }
 

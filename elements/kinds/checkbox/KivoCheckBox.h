@@ -11,7 +11,7 @@
 // box. Partners and subscribers are found in the live element registry at the moment
 // of the change, never kept as pointers, so a destroyed box simply drops out.
 #include "elements/base/ElementBase.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <QFont>
 #include <QString>

@@ -6,7 +6,7 @@
 // PComboBoxDesigned.h, its print adapter PComboBoxPrintData.h; TKIVOComboBox is the
 // registered class (its class name is the element's node name in the template XML).
 #include "elements/base/ElementBase.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <QString>
 

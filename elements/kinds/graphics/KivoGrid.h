@@ -7,7 +7,7 @@
 // object is PGridDesigned.h, its print adapter PGridPrintData.h; TKIVOGrid is the
 // registered class (its class name is the element's node name in the template XML).
 #include "elements/base/ElementBase.h"
-#include "foundation/controls/XGraphics.h"
+#include "foundation/controls/standard/XGraphics.h"
 
 class QPaintEvent;
 

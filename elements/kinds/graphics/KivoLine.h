@@ -10,7 +10,7 @@
 // 1..8 draws solid, a lineType other than 0..3 draws nothing.
 #include "elements/base/ElementBase.h"
 #include "elements/kinds/graphics/GraphicDesigned.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 
 class QPaintEvent;
 

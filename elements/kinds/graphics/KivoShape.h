@@ -12,7 +12,7 @@
 // them as the renderer does (GraphicsCodes.h).
 #include "elements/base/ElementBase.h"
 #include "elements/kinds/graphics/GraphicDesigned.h"
-#include "foundation/controls/XGraphics.h"
+#include "foundation/controls/standard/XGraphics.h"
 
 class TPCostomShape : public TKivoElementControl<TXShape>, public TGraphicElementFields {
 public:

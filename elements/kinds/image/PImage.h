@@ -16,7 +16,7 @@
 // refused with a line in the error log; the element keeps the picture it had.
 #include "elements/base/ElementBase.h"
 #include "elements/pictures/JpegImage.h"
-#include "foundation/controls/XGraphics.h"
+#include "foundation/controls/standard/XGraphics.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,7 +9,7 @@
 // look at run time (IsLink: blue and underlined under the mouse) is only shown: it never
 // changes them, so a label printed after the mouse passed over it keeps its colour.
 #include "elements/base/ElementBase.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <QFont>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "elements/kinds/money/PCnMoneyEditDesigned.h"
 #include "elements/kinds/money/PCnMoneyEditPrintData.h"
 #include "elements/text/ChineseNumerals.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <QLocale>
 

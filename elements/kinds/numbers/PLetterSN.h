@@ -12,8 +12,8 @@
 #include "elements/base/ElementBase.h"
 #include "elements/kinds/numbers/LetterSNRules.h"
 #include "elements/kinds/numbers/NumberTextDesigned.h"
-#include "foundation/controls/XLabeledEdit.h"
-#include "foundation/controls/XStandard.h"  // TXLabel, the caption label
+#include "foundation/controls/standard/XLabeledEdit.h"
+#include "foundation/controls/standard/XStandard.h"  // TXLabel, the caption label
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 // reports), so every page prints its own number.
 #include "elements/base/ElementBase.h"
 #include "elements/kinds/numbers/NumberTextDesigned.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <QString>
 

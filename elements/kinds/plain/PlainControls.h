@@ -2,7 +2,7 @@
 // The two plain controls a page can hold beside its elements: a multi-line edit and a
 // radio button. They answer none of the element faces and never join the element
 // lists, so nothing prints them and the template writer leaves them out.
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 
 class TKIVOMemo final : public TXMemo {
     Q_OBJECT

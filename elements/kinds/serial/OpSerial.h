@@ -4,7 +4,7 @@
 // run time (OpSerialDesigned.h builds the choice). It prints and is followed like a
 // text entry. TOpSerial is the registered class.
 #include "elements/kinds/text/KivoEdit.h"
-#include "foundation/controls/XRadioGroup.h"
+#include "foundation/controls/standard/XRadioGroup.h"
 
 #include <QStringList>
 

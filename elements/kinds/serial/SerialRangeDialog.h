@@ -4,7 +4,7 @@
 // that is below 1). "确定" takes the range only when both are numbers, the end is not
 // below the start and not beyond the proposed end; otherwise it says why and puts the
 // focus back on the end number.
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 // value it stores, how that value is read from and put back into the edit, and whether
 // the entry counts as numeric (a 0 is then not printed unless BoPrintZero is set).
 #include "elements/values/DataStoreValue.h"
-#include "foundation/controls/JvValidateEdit.h"
+#include "foundation/controls/edits/JvValidateEdit.h"
 
 #include <cstdint>
 

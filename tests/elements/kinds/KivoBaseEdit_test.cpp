@@ -2,8 +2,8 @@
 // display formats of its validating edit and the drop button its owner may turn on.
 #include "elements/kinds/KivoBaseEdit.h"
 
-#include "foundation/controls/ControlTag.h"
-#include "foundation/controls/XPanel.h"
+#include "foundation/controls/edits/ControlTag.h"
+#include "foundation/controls/standard/XPanel.h"
 #include "foundation/dataset/OrvoDataSet.h"
 #include "foundation/lookup/OrvoSqlPopupForm.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/dialogs/InputStrFrm.h"
 
-#include "foundation/controls/QuilButtons.h"
-#include "foundation/controls/XAdditional.h"
+#include "foundation/controls/look/QuilButtons.h"
+#include "foundation/controls/standard/XAdditional.h"
 #include "foundation/messages/AppMessageBox.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "foundation/dialogs/UrlOpener.h"
-#include "foundation/controls/MyLinkEx.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/look/MyLinkEx.h"
+#include "foundation/controls/standard/XStandard.h"
 #include "foundation/dialogs/DialogUi.h"
 #include "foundation/messages/MessageBoxBackend.h"
 

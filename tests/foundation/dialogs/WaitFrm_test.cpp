@@ -1,7 +1,7 @@
 #include "foundation/dialogs/WaitFrm.h"
-#include "foundation/controls/XGraphics.h"
-#include "foundation/controls/XPanel.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XGraphics.h"
+#include "foundation/controls/standard/XPanel.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // painting, footer totals and footer band, and its size on a million records.
 #include "../OrvoTestData.h"
 
-#include "foundation/controls/ShadowColor.h"
+#include "foundation/controls/look/ShadowColor.h"
 #include "foundation/dataset/OrvoDataError.h"
 #include "foundation/grid/GridRowText.h"
 #include "foundation/grid/OrvoDbGrid.h"

@@ -1,9 +1,9 @@
 // The advanced filter dialog of the data grids.
 #include "../OrvoTestData.h"
 
-#include "foundation/controls/XAdditional.h"
-#include "foundation/controls/XDateTimePicker.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XAdditional.h"
+#include "foundation/controls/standard/XDateTimePicker.h"
+#include "foundation/controls/standard/XStandard.h"
 #include "foundation/lookup/DbSearchFrm.h"
 #include "foundation/messages/MessageBoxBackend.h"
 

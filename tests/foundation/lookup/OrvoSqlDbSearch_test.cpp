@@ -3,9 +3,9 @@
 #include "../OrvoTestData.h"
 #include "../XlrdRows.h"
 
-#include "foundation/controls/CustomDropEdit.h"
-#include "foundation/controls/QuilButtons.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/edits/CustomDropEdit.h"
+#include "foundation/controls/look/QuilButtons.h"
+#include "foundation/controls/standard/XStandard.h"
 #include "foundation/grid/OrvoDbGrid.h"
 #include "foundation/lookup/DbSearchFrm.h"
 #include "foundation/lookup/OrvoDbMunuItem.h"

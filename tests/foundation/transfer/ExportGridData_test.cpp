@@ -3,7 +3,7 @@
 #include "../OrvoTestData.h"
 #include "../XlrdRows.h"
 
-#include "foundation/controls/XRadioGroup.h"
+#include "foundation/controls/standard/XRadioGroup.h"
 #include "foundation/dialogs/SelFrmUtils.h"
 #include "foundation/encoding/AnsiCodec.h"
 #include "foundation/grid/OrvoDbGrid.h"

@@ -7,8 +7,8 @@
 #include "elements/kinds/cells/PPassWordEditDesigned.h"
 #include "elements/reflection/Reflection.h"
 #include "elements/values/DataStoreValue.h"
-#include "foundation/controls/XAdditional.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XAdditional.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -11,7 +11,7 @@
 #include "elements/kinds/cells/PZipCodeEditDesigned.h"
 #include "elements/printitems/PrintItem.h"
 #include "elements/xml/TemplateXml.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <QByteArray>
 #include <QString>

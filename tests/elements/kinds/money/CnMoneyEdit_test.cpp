@@ -8,8 +8,8 @@
 #include "elements/kinds/money/PCnMoneyEdit.h"
 #include "elements/kinds/money/PCnMoneyEditDesigned.h"
 #include "elements/reflection/Reflection.h"
-#include "foundation/controls/XAdditional.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XAdditional.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <QTest>
 

@@ -10,8 +10,8 @@
 #include "elements/kinds/money/PCurrencyLabel.h"
 #include "elements/kinds/money/PCurrencyLabelDesigned.h"
 #include "elements/reflection/Reflection.h"
-#include "foundation/controls/XAdditional.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XAdditional.h"
+#include "foundation/controls/standard/XStandard.h"
 
 #include <QTest>
 

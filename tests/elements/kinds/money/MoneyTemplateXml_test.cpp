@@ -11,7 +11,7 @@
 #include "elements/kinds/money/PCurrencyLabelDesigned.h"
 #include "elements/reflection/Reflection.h"
 #include "elements/xml/TemplateXml.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 #include "support/TestSupport.h"
 
 #include <functional>

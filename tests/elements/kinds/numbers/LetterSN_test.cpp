@@ -7,7 +7,7 @@
 #include "elements/kinds/numbers/PLetterSN.h"
 #include "elements/kinds/numbers/PLetterSNDesigned.h"
 #include "elements/reflection/Reflection.h"
-#include "foundation/controls/XStandard.h"
+#include "foundation/controls/standard/XStandard.h"
 #include "foundation/settings/ConfigIni.h"
 
 #include <QDir>

@@ -7,9 +7,9 @@
 #include "elements/kinds/serial/ProductSerialDesigned.h"
 #include "elements/kinds/serial/SerialRangeDialog.h"
 #include "elements/kinds/serial/SerialRunSettings.h"
-#include "foundation/controls/ControlTag.h"
-#include "foundation/controls/XRadioGroup.h"
-#include "foundation/controls/XWin32.h"
+#include "foundation/controls/edits/ControlTag.h"
+#include "foundation/controls/standard/XRadioGroup.h"
+#include "foundation/controls/standard/XWin32.h"
 #include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/settings/CommonState.h"
 
