@@ -15,9 +15,9 @@ std::optional<TByteRecord> PayloadRecord(const TPrintItem& item, qsizetype neede
 // The head that line and shape records share: size, kind, pen style, the record's own
 // type, antialiasing, pen width and colour.
 struct TPenRecordHead {
-    std::int32_t PenStyle, Type;
-    bool AntiAliasing;
-    std::int32_t PenWidth, PenColor;
+    std::int32_t PenStyle = 0, Type = 0;
+    bool AntiAliasing = false;
+    std::int32_t PenWidth = 0, PenColor = 0;
 };
 
 void WritePenRecordHead(TPrintItem& item, qsizetype size, std::int16_t kind, const TPenRecordHead& head) {
