@@ -1,6 +1,6 @@
 #pragma once
 // The import of a worksheet (.xlsx, .xls) or a CSV file into an in-memory dataset
-// (Part 1.141, ImportExcelSheet): one text field per column of the sheet's first row,
+// (ImportExcelSheet): one text field per column of the sheet's first row,
 // then the extra fields of the caller's (the bound data passes one integer field
 // "BoPrint"), one record per later row with data. The reading itself is
 // ImportExcelSheetTable's.

@@ -55,8 +55,8 @@ TEST(ImportExcelSheet, WorkbookMadeByOpenpyxlWithTheBoPrintField) {
     ImportExcelSheet(file, "'库存$'", ds, {"BoPrint"}, {ftInteger});
     EXPECT_TRUE(Messages(boxes).empty());
     ASSERT_TRUE(ds.Active());
-    // The sheet's columns first, then the extra field (Part 1.141, ImportExcelSheet step
-    // 5); a repeated header is skipped, so C takes the fourth column.
+    // The sheet's columns first, then the extra field; a repeated header is skipped, so
+    // C takes the fourth column.
     EXPECT_EQ(FieldNames(ds), QStringList({"A", "B", "C", "BoPrint"}));
     EXPECT_EQ(ds.Field(0).DataType(), ftString);
     EXPECT_EQ(ds.Field(0).Size(), 512);
