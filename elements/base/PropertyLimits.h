@@ -5,6 +5,8 @@
 // to the error log, and the rest of the element still loads.
 #include <QString>
 
+class QWidget;
+
 namespace property_limits {
 
 // Positions may be negative (an element dragged partly off the page); sizes may not.
@@ -48,5 +50,12 @@ inline bool Accepted(bool fits, const QString& owner, const char* property, cons
 inline bool Accepted(bool fits, const QString& owner, const char* property, qint64 value) {
     return fits || Refused(owner, property, value);
 }
+
+// The bounds a property object sets on its control, each refused (and logged under
+// owner) when outside the ranges above.
+void SetCheckedTop(QWidget& control, const QString& owner, int value);
+void SetCheckedLeft(QWidget& control, const QString& owner, int value);
+void SetCheckedHeight(QWidget& control, const QString& owner, int value);
+void SetCheckedWidth(QWidget& control, const QString& owner, int value);
 
 }  // namespace property_limits

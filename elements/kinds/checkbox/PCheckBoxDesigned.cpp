@@ -60,25 +60,13 @@ const TClassInfo& TPCheckBoxDesigned::StaticClassType() {
 // ---- Bounds, names, ids, caption, group ------------------------------------------------------
 
 int TPCheckBoxDesigned::Top() const { return box_->y(); }
-void TPCheckBoxDesigned::SetTop(int value) {
-    if (!Accepted(FitsCoordinate(value), box_->ClassName(), "Top", value)) return;
-    box_->move(box_->x(), value);
-}
+void TPCheckBoxDesigned::SetTop(int value) { SetCheckedTop(*box_, box_->ClassName(), value); }
 int TPCheckBoxDesigned::Left() const { return box_->x(); }
-void TPCheckBoxDesigned::SetLeft(int value) {
-    if (!Accepted(FitsCoordinate(value), box_->ClassName(), "Left", value)) return;
-    box_->move(value, box_->y());
-}
+void TPCheckBoxDesigned::SetLeft(int value) { SetCheckedLeft(*box_, box_->ClassName(), value); }
 int TPCheckBoxDesigned::Height() const { return box_->height(); }
-void TPCheckBoxDesigned::SetHeight(int value) {
-    if (!Accepted(FitsExtent(value), box_->ClassName(), "Height", value)) return;
-    box_->resize(box_->width(), value);
-}
+void TPCheckBoxDesigned::SetHeight(int value) { SetCheckedHeight(*box_, box_->ClassName(), value); }
 int TPCheckBoxDesigned::Width() const { return box_->width(); }
-void TPCheckBoxDesigned::SetWidth(int value) {
-    if (!Accepted(FitsExtent(value), box_->ClassName(), "Width", value)) return;
-    box_->resize(value, box_->height());
-}
+void TPCheckBoxDesigned::SetWidth(int value) { SetCheckedWidth(*box_, box_->ClassName(), value); }
 
 QString TPCheckBoxDesigned::ControlName() const { return box_->ControlName(); }
 void TPCheckBoxDesigned::SetControlName(const QString& name) {

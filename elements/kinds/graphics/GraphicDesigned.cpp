@@ -45,25 +45,13 @@ std::vector<TPropInfo> TGraphicDesigned::LeadingProperties() {
 // ---- Bounds, names, ids -----------------------------------------------------------------------
 
 int TGraphicDesigned::Top() const { return Widget()->y(); }
-void TGraphicDesigned::SetTop(int value) {
-    if (!Accepted(FitsCoordinate(value), element_->ClassName(), "Top", value)) return;
-    Widget()->move(Widget()->x(), value);
-}
+void TGraphicDesigned::SetTop(int value) { SetCheckedTop(*Widget(), element_->ClassName(), value); }
 int TGraphicDesigned::Left() const { return Widget()->x(); }
-void TGraphicDesigned::SetLeft(int value) {
-    if (!Accepted(FitsCoordinate(value), element_->ClassName(), "Left", value)) return;
-    Widget()->move(value, Widget()->y());
-}
+void TGraphicDesigned::SetLeft(int value) { SetCheckedLeft(*Widget(), element_->ClassName(), value); }
 int TGraphicDesigned::Height() const { return Widget()->height(); }
-void TGraphicDesigned::SetHeight(int value) {
-    if (!Accepted(FitsExtent(value), element_->ClassName(), "Height", value)) return;
-    Widget()->resize(Widget()->width(), value);
-}
+void TGraphicDesigned::SetHeight(int value) { SetCheckedHeight(*Widget(), element_->ClassName(), value); }
 int TGraphicDesigned::Width() const { return Widget()->width(); }
-void TGraphicDesigned::SetWidth(int value) {
-    if (!Accepted(FitsExtent(value), element_->ClassName(), "Width", value)) return;
-    Widget()->resize(value, Widget()->height());
-}
+void TGraphicDesigned::SetWidth(int value) { SetCheckedWidth(*Widget(), element_->ClassName(), value); }
 
 QString TGraphicDesigned::ControlName() const { return element_->ControlName(); }
 void TGraphicDesigned::SetControlName(const QString& name) {

@@ -29,25 +29,13 @@ const TClassInfo& TPGridDesigned::StaticClassType() {
 }
 
 int TPGridDesigned::Top() const { return grid_->y(); }
-void TPGridDesigned::SetTop(int value) {
-    if (!Accepted(FitsCoordinate(value), grid_->ClassName(), "Top", value)) return;
-    grid_->move(grid_->x(), value);
-}
+void TPGridDesigned::SetTop(int value) { SetCheckedTop(*grid_, grid_->ClassName(), value); }
 int TPGridDesigned::Left() const { return grid_->x(); }
-void TPGridDesigned::SetLeft(int value) {
-    if (!Accepted(FitsCoordinate(value), grid_->ClassName(), "Left", value)) return;
-    grid_->move(value, grid_->y());
-}
+void TPGridDesigned::SetLeft(int value) { SetCheckedLeft(*grid_, grid_->ClassName(), value); }
 int TPGridDesigned::Height() const { return grid_->height(); }
-void TPGridDesigned::SetHeight(int value) {
-    if (!Accepted(FitsExtent(value), grid_->ClassName(), "Height", value)) return;
-    grid_->resize(grid_->width(), value);
-}
+void TPGridDesigned::SetHeight(int value) { SetCheckedHeight(*grid_, grid_->ClassName(), value); }
 int TPGridDesigned::Width() const { return grid_->width(); }
-void TPGridDesigned::SetWidth(int value) {
-    if (!Accepted(FitsExtent(value), grid_->ClassName(), "Width", value)) return;
-    grid_->resize(value, grid_->height());
-}
+void TPGridDesigned::SetWidth(int value) { SetCheckedWidth(*grid_, grid_->ClassName(), value); }
 
 void TPGridDesigned::SetBorder(bool& flag, bool value) {
     flag = value;

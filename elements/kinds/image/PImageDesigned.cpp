@@ -37,25 +37,13 @@ const TClassInfo& TPImageDesigned::StaticClassType() {
 // ---- Bounds, names, ids -------------------------------------------------------------------
 
 int TPImageDesigned::Top() const { return control_->y(); }
-void TPImageDesigned::SetTop(int value) {
-    if (!Accepted(FitsCoordinate(value), control_->ClassName(), "Top", value)) return;
-    control_->move(control_->x(), value);
-}
+void TPImageDesigned::SetTop(int value) { SetCheckedTop(*control_, control_->ClassName(), value); }
 int TPImageDesigned::Left() const { return control_->x(); }
-void TPImageDesigned::SetLeft(int value) {
-    if (!Accepted(FitsCoordinate(value), control_->ClassName(), "Left", value)) return;
-    control_->move(value, control_->y());
-}
+void TPImageDesigned::SetLeft(int value) { SetCheckedLeft(*control_, control_->ClassName(), value); }
 int TPImageDesigned::Height() const { return control_->height(); }
-void TPImageDesigned::SetHeight(int value) {
-    if (!Accepted(FitsExtent(value), control_->ClassName(), "Height", value)) return;
-    control_->resize(control_->width(), value);
-}
+void TPImageDesigned::SetHeight(int value) { SetCheckedHeight(*control_, control_->ClassName(), value); }
 int TPImageDesigned::Width() const { return control_->width(); }
-void TPImageDesigned::SetWidth(int value) {
-    if (!Accepted(FitsExtent(value), control_->ClassName(), "Width", value)) return;
-    control_->resize(value, control_->height());
-}
+void TPImageDesigned::SetWidth(int value) { SetCheckedWidth(*control_, control_->ClassName(), value); }
 
 QString TPImageDesigned::ControlName() const { return control_->ControlName(); }
 void TPImageDesigned::SetControlName(const QString& name) {

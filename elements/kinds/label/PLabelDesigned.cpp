@@ -62,25 +62,13 @@ const TClassInfo& TPLabelDesigned::StaticClassType() {
 // ---- Bounds, names, ids, caption --------------------------------------------------------
 
 int TPLabelDesigned::Top() const { return control_->y(); }
-void TPLabelDesigned::SetTop(int value) {
-    if (!Accepted(FitsCoordinate(value), control_->ClassName(), "Top", value)) return;
-    control_->move(control_->x(), value);
-}
+void TPLabelDesigned::SetTop(int value) { SetCheckedTop(*control_, control_->ClassName(), value); }
 int TPLabelDesigned::Left() const { return control_->x(); }
-void TPLabelDesigned::SetLeft(int value) {
-    if (!Accepted(FitsCoordinate(value), control_->ClassName(), "Left", value)) return;
-    control_->move(value, control_->y());
-}
+void TPLabelDesigned::SetLeft(int value) { SetCheckedLeft(*control_, control_->ClassName(), value); }
 int TPLabelDesigned::Height() const { return control_->height(); }
-void TPLabelDesigned::SetHeight(int value) {
-    if (!Accepted(FitsExtent(value), control_->ClassName(), "Height", value)) return;
-    control_->resize(control_->width(), value);
-}
+void TPLabelDesigned::SetHeight(int value) { SetCheckedHeight(*control_, control_->ClassName(), value); }
 int TPLabelDesigned::Width() const { return control_->width(); }
-void TPLabelDesigned::SetWidth(int value) {
-    if (!Accepted(FitsExtent(value), control_->ClassName(), "Width", value)) return;
-    control_->resize(value, control_->height());
-}
+void TPLabelDesigned::SetWidth(int value) { SetCheckedWidth(*control_, control_->ClassName(), value); }
 
 QString TPLabelDesigned::ControlName() const { return control_->ControlName(); }
 void TPLabelDesigned::SetControlName(const QString& name) {

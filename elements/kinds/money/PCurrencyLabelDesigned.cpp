@@ -73,25 +73,13 @@ const TClassInfo& TPCurrencyLabelDesigned::StaticClassType() {
 // ---- Published properties -------------------------------------------------------------
 
 int TPCurrencyLabelDesigned::Top() const { return label_->y(); }
-void TPCurrencyLabelDesigned::SetTop(int value) {
-    if (!Accepted(FitsCoordinate(value), label_->ClassName(), "Top", value)) return;
-    label_->move(label_->x(), value);
-}
+void TPCurrencyLabelDesigned::SetTop(int value) { SetCheckedTop(*label_, label_->ClassName(), value); }
 int TPCurrencyLabelDesigned::Left() const { return label_->x(); }
-void TPCurrencyLabelDesigned::SetLeft(int value) {
-    if (!Accepted(FitsCoordinate(value), label_->ClassName(), "Left", value)) return;
-    label_->move(value, label_->y());
-}
+void TPCurrencyLabelDesigned::SetLeft(int value) { SetCheckedLeft(*label_, label_->ClassName(), value); }
 int TPCurrencyLabelDesigned::Height() const { return label_->height(); }
-void TPCurrencyLabelDesigned::SetHeight(int value) {
-    if (!Accepted(FitsExtent(value), label_->ClassName(), "Height", value)) return;
-    label_->resize(label_->width(), value);
-}
+void TPCurrencyLabelDesigned::SetHeight(int value) { SetCheckedHeight(*label_, label_->ClassName(), value); }
 int TPCurrencyLabelDesigned::Width() const { return label_->width(); }
-void TPCurrencyLabelDesigned::SetWidth(int value) {
-    if (!Accepted(FitsExtent(value), label_->ClassName(), "Width", value)) return;
-    label_->resize(value, label_->height());
-}
+void TPCurrencyLabelDesigned::SetWidth(int value) { SetCheckedWidth(*label_, label_->ClassName(), value); }
 
 QString TPCurrencyLabelDesigned::ControlName() const { return label_->ControlName(); }
 void TPCurrencyLabelDesigned::SetControlName(const QString& name) {

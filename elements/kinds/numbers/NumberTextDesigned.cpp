@@ -68,25 +68,13 @@ const TClassInfo& TNumberTextDesigned::StaticClassType() {
 }
 
 int TNumberTextDesigned::Top() const { return Widget()->y(); }
-void TNumberTextDesigned::SetTop(int value) {
-    if (!Accepted(FitsCoordinate(value), Owner(), "Top", value)) return;
-    Widget()->move(Widget()->x(), value);
-}
+void TNumberTextDesigned::SetTop(int value) { SetCheckedTop(*Widget(), Owner(), value); }
 int TNumberTextDesigned::Left() const { return Widget()->x(); }
-void TNumberTextDesigned::SetLeft(int value) {
-    if (!Accepted(FitsCoordinate(value), Owner(), "Left", value)) return;
-    Widget()->move(value, Widget()->y());
-}
+void TNumberTextDesigned::SetLeft(int value) { SetCheckedLeft(*Widget(), Owner(), value); }
 int TNumberTextDesigned::Height() const { return Widget()->height(); }
-void TNumberTextDesigned::SetHeight(int value) {
-    if (!Accepted(FitsExtent(value), Owner(), "Height", value)) return;
-    Widget()->resize(Widget()->width(), value);
-}
+void TNumberTextDesigned::SetHeight(int value) { SetCheckedHeight(*Widget(), Owner(), value); }
 int TNumberTextDesigned::Width() const { return Widget()->width(); }
-void TNumberTextDesigned::SetWidth(int value) {
-    if (!Accepted(FitsExtent(value), Owner(), "Width", value)) return;
-    Widget()->resize(value, Widget()->height());
-}
+void TNumberTextDesigned::SetWidth(int value) { SetCheckedWidth(*Widget(), Owner(), value); }
 
 QString TNumberTextDesigned::ControlName() const { return element_->ControlName(); }
 void TNumberTextDesigned::SetControlName(const QString& name) {
