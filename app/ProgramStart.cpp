@@ -1,11 +1,9 @@
 #include "app/ProgramStart.h"
 
-#include "foundation/db/FireBirdDb.h"
-#include "foundation/db/FireBirdError.h"
-#include "foundation/log/FileLog.h"
 #include "foundation/messages/MessageBoxBackend.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -21,6 +19,11 @@ public:
         std::fprintf(stderr, "[%s] %s\n", caption.toUtf8().constData(), text.toUtf8().constData());
         return TRecordingMessageBoxBackend::MessageBox(owner, text, caption, flags);
     }
+    int ExecDialog(QDialog& dialog) override {
+        std::fprintf(stderr, "[form] %s\n", dialog.windowTitle().toUtf8().constData());
+        std::fflush(stderr);
+        return TRecordingMessageBoxBackend::ExecDialog(dialog);
+    }
 };
 
 int gSignalPipe[2] = {-1, -1};
@@ -33,19 +36,6 @@ void OnSignal(int) {
 
 }  // namespace
 
-bool OpenProgramDatabase(QString& error) {
-    try {
-        OpenFireBirdDb(QStringLiteral("db\\KIVO_DATA3.FDB"));
-        return true;
-    } catch (const EFireBirdError& e) {
-        error = QString::fromUtf8(e.what());
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-    }
-    WriteErrorLog(error);
-    return false;
-}
-
 void InstallUnattendedMessageBoxesIfAsked() {
     if (qgetenv("KIVO_MESSAGE_BOXES") == "stderr") SetMessageBoxBackend(std::make_unique<TConsoleMessageBoxBackend>());
 }
@@ -57,7 +47,8 @@ void QuitOnTerminationSignals() {
     QObject::connect(notifier, &QSocketNotifier::activated, QCoreApplication::instance(), [] {
         char c;
         [[maybe_unused]] ssize_t n = read(gSignalPipe[1], &c, 1);
-        QCoreApplication::quit();
+        // exit, not quit: quit does nothing while only a modal loop runs (the login).
+        QCoreApplication::exit(0);
     });
     struct sigaction sa {};
     sa.sa_handler = OnSignal;

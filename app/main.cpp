@@ -1,16 +1,11 @@
-// Program entry: start the foundation's services and the print engine, open the
-// database, show the main window, run the event loop, then shut the services down in
-// order.
+// Program entry: the application object with its error sink, the message-box backend,
+// the termination signals, then the start, the message loop and the orderly end.
 #include "app/ProgramStart.h"
-#include "foundation/dialogs/QtMessageBoxBackend.h"
-#include "foundation/lookup/PopupSearchBar.h"
-#include "foundation/messages/AppMessageBox.h"
-#include "foundation/services/FoundationServices.h"
-#include "printing/HeapTuning.h"
-#include "printing/PrintEngine.h"
+#include "app/startup/KivoApplication.h"
+#include "app/startup/ProgramEntry.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include "foundation/dialogs/QtMessageBoxBackend.h"
+#include "printing/HeapTuning.h"
 
 #include <cstdlib>
 
@@ -20,29 +15,10 @@ int main(int argc, char** argv) {
     // Without TZ, glibc looks at /etc/localtime again for every local time it converts,
     // which dominates reading dated rows from the database.
     setenv("TZ", ":/etc/localtime", 0);
-    QApplication app(argc, argv);
+    TKivoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kivo"));
     InstallQtMessageBoxBackend();
     InstallUnattendedMessageBoxesIfAsked();
     QuitOnTerminationSignals();
-
-    StartFoundationServices();
-    InstallPopupSearchBar();
-    InstallPrintEngine();
-    QString error;
-    if (!OpenProgramDatabase(error)) {
-        ShowErrorBox(error);
-        StopFoundationServices();
-        return 1;
-    }
-    int rc;
-    {
-        QMainWindow window;
-        window.setWindowTitle(QStringLiteral("标签打印"));
-        window.resize(1024, 700);
-        window.show();
-        rc = app.exec();
-    }
-    StopFoundationServices();
-    return rc;
+    return ProgramEntry();
 }

@@ -1,5 +1,6 @@
-// The program as a user starts it: a fresh folder gets its database and settings, a
-// damaged database stops it with a message and a non-zero exit, nothing overwritten.
+// The program as a user starts it: a fresh folder gets its database and settings and
+// the login, a damaged database stops it with a message and a non-zero exit, nothing
+// overwritten.
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -13,12 +14,17 @@
 
 namespace {
 
-std::unique_ptr<QProcess> StartProgram(const QString& home) {
+// unattended: boxes and forms are written to stderr and closed at once (the login is
+// then left without a user); otherwise the real windows are shown, offscreen.
+std::unique_ptr<QProcess> StartProgram(const QString& home, bool unattended = true) {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KIVO_HOME", home);
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("KIVO_MESSAGE_BOXES", "stderr");
+    if (unattended)
+        env.insert("KIVO_MESSAGE_BOXES", "stderr");
+    else
+        env.remove("KIVO_MESSAGE_BOXES");
     // The child is a sanitizer build too; its leak check at exit trips over the
     // database engine's unloaded plugin and is not what this test is about.
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
@@ -37,21 +43,40 @@ bool WaitForFile(const QString& path, int ms) {
 
 }  // namespace
 
-TEST(Program, FreshFolderGetsItsDatabaseAndSettingsAndClosesInOrder) {
+// The first start on an empty folder makes the database, the settings and the start
+// record, then shows the login; left without a user, the program ends with 0.
+TEST(Program, FreshFolderGetsItsDatabaseAndSettingsThenAsksForTheLogin) {
     const QString home = kivo_test::NewFolder("fresh");
     auto p = StartProgram(home);
     ASSERT_TRUE(p->waitForStarted(10000));
-    ASSERT_TRUE(WaitForFile(home + "/db/KIVO_DATA3.FDB", 60000)) << p->readAllStandardError().toStdString();
-    QThread::msleep(1000);  // let it reach the event loop
+    ASSERT_TRUE(p->waitForFinished(60000));
+    const QString err = QString::fromUtf8(p->readAllStandardError());
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains("[form] 登录\n")) << err.toStdString();
+    EXPECT_TRUE(QFile::exists(home + "/db/KIVO_DATA3.FDB"));
+    const QByteArray ini = kivo_test::ReadFileBytes(home + "/Config.ini");
+    EXPECT_TRUE(ini.contains("[Server]\r\n")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("DBServerIP=127.0.0.1\r\n"));
+    EXPECT_TRUE(ini.contains("AppServerPort=3611\r\n"));
+    const QByteArray update = kivo_test::ReadFileBytes(home + "/update.ini");
+    EXPECT_TRUE(update.contains("[web]\r\n")) << update.toStdString();
+    EXPECT_TRUE(update.contains("c=1\r\n"));
+}
+
+// With real windows the program waits in its login; a termination signal ends it in
+// order.
+TEST(Program, WaitingLoginEndsInOrderOnTermination) {
+    const QString home = kivo_test::NewFolder("waiting");
+    auto p = StartProgram(home, false);
+    ASSERT_TRUE(p->waitForStarted(10000));
+    ASSERT_TRUE(WaitForFile(home + "/update.ini", 60000)) << p->readAllStandardError().toStdString();
+    QThread::msleep(1500);  // let it reach the login's event loop
     ASSERT_EQ(p->state(), QProcess::Running) << p->readAllStandardError().toStdString();
     kill(static_cast<pid_t>(p->processId()), SIGTERM);
     ASSERT_TRUE(p->waitForFinished(30000));
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-    const QByteArray ini = kivo_test::ReadFileBytes(home + "/Config.ini");
-    EXPECT_TRUE(ini.contains("[Server]\r\n")) << ini.toStdString();
-    EXPECT_TRUE(ini.contains("DBServerIP=127.0.0.1\r\n"));
-    EXPECT_TRUE(ini.contains("AppServerPort=3611\r\n"));
 }
 
 TEST(Program, DamagedDatabaseStopsWithAMessageAndKeepsTheFile) {
