@@ -6,6 +6,7 @@
 #include "foundation/settings/CommonState.h"
 #include "printing/block/StoredPageCodec.h"
 #include "printing/dialogs/FrmSelPrint.h"
+#include "printing/history/HistoryDefaultPrint.h"
 #include "printing/printers/PrinterObject.h"
 #include "printing/printers/PrinterObjectTarget.h"
 #include "printing/stored/StoredPagePrint.h"
@@ -202,6 +203,7 @@ void TFrmView::BuildUi() {
     connect(cyAdvSpeedButton4, &QPushButton::clicked, this, [this] { cyAdvSpeedButton4Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(N3, &QAction::triggered, this, [this] { N3Click(); });
     connect(XCheckBox1, &QCheckBox::clicked, this, [this] { XCheckBox1Click(); });
     connect(XCheckBox2, &QCheckBox::clicked, this, [this] { XCheckBox1Click(); });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -394,6 +396,40 @@ bool TFrmView::ReprintRow(int row, PrinterObject& printers) {
     }
     ShowWarningBox(QStringLiteral("打印失败: ") + which + QStringLiteral("\r\n") + status.Message);
     return true;
+}
+
+void TFrmView::N3Click() {
+    const int row = CurrentRow();
+    if (row < 0) return;
+    const THistoryRow& r = store_->List().Row(row);
+    const QString which = QStringLiteral("编号:%1 %2").arg(r.Id).arg(r.Title.trimmed());
+    QString text;
+    switch (store_->ReadPageText(row, text)) {
+    case THistoryStore::TPageRead::Failed: ShowDbError(QStringLiteral("读取打印记录失败"), store_->LastError()); return;
+    case THistoryStore::TPageRead::NoRow: ShowWarningBox(QStringLiteral("打印记录已不存在: ") + which); return;
+    case THistoryStore::TPageRead::Ok: break;
+    }
+    TStoredPageStatus status;
+    const std::unique_ptr<TPrintPage> page = DecodeStoredPage(r.IsGZip != 0, text, &status);
+    if (!page) {
+        ShowWarningBox(QStringLiteral("打印内容已损坏, 无法重新打印: ") + which + QStringLiteral("\r\n") +
+                       status.Message);
+        return;
+    }
+    PrinterObject printers;
+    if (printers.printers().isEmpty()) {
+        ShowWarningBox(QStringLiteral("未发现打印机!"));
+        return;
+    }
+    if (printers.printerIndex() < 0) {
+        ShowWarningBox(QStringLiteral("未设置默认打印机, 无法打印"));
+        return;
+    }
+    TPrinterObjectTarget target(printers);
+    QString error;
+    if (!PrintHistoryPageAtGlobalOffset(*page, r.Title.trimmed() + QStringLiteral("_") + QString::number(r.Id), target,
+                                        &error))
+        ShowWarningBox(QStringLiteral("打印失败: ") + which + QStringLiteral("\r\n") + error);
 }
 
 void TFrmView::cyAdvSpeedButton4Click() {

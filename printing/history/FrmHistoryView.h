@@ -51,6 +51,7 @@ public:
     void cyAdvSpeedButton4Click();  // keep the rows whose page holds a text
     void BitBtn1Click();            // previous row
     void BitBtn2Click();            // next row
+    void N3Click();                 // print the shown page on the default printer
 
     QGroupBox* XGroupBox1;
     QCheckBox* XCheckBox1;  // title

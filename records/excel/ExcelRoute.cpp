@@ -5,10 +5,13 @@
 #include "foundation/settings/CommonState.h"
 #include "foundation/settings/IniFile.h"
 #include "foundation/sheets/ExcelImport.h"
+#include "foundation/sheets/GridBiffWriter.h"
 #include "foundation/sheets/SheetReader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <sys/utsname.h>
 
@@ -29,6 +32,17 @@ std::uint32_t KernelVersionNumber() {
     const std::uint32_t minor = m.captured(2).toUInt() & 0xFF;
     const std::uint32_t build = m.captured(3).toUInt() & 0xFFFF;
     return major | (minor << 8) | (build << 16);
+}
+
+// The probe of the start-up choice on the program folder's workbook, written when
+// missing.
+int ProbeProgramWorkbook() {
+    const QString path = ProgramFolder() + '/' + QLatin1String(ProbeWorkbookName);
+    if (QFileInfo::exists(path) || WriteExcelProbeWorkbook(path)) return ProbeExcelDriver(path);
+    const QTemporaryDir temp;
+    if (!temp.isValid()) return -1;
+    const QString elsewhere = temp.filePath(QLatin1String(ProbeWorkbookName));
+    return WriteExcelProbeWorkbook(elsewhere) ? ProbeExcelDriver(elsewhere) : -1;
 }
 
 }  // namespace
@@ -57,13 +71,24 @@ int ProbeExcelDriver(const QString& fileName) {
     return -1;
 }
 
+bool WriteExcelProbeWorkbook(const QString& fileName) {
+    GridExportTable table;
+    table.titles = {QStringLiteral("ID"), QStringLiteral("NAME")};
+    table.rows = {{QStringLiteral("1"), QStringLiteral("kivo")}};
+    const bool existed = QFileInfo::exists(fileName);
+    if (WriteGridBiffFile(table, fileName).written) return true;
+    if (!existed) QFile::remove(fileName);  // no half-written workbook left behind
+    WriteErrorLog(QStringLiteral("ChooseExcelRoute: the probe workbook could not be written to ") + fileName);
+    return false;
+}
+
 void ChooseExcelRoute() {
     static const QString section = QStringLiteral("db");
     TIniFile ini(ProgramPath(QStringLiteral("Config.ini")));
     const QString key = ExcelRouteKey(SystemVersionNumber());
     int route = ini.ReadInteger(section, key, -1);
     if (route < 1) {
-        route = ProbeExcelDriver(ProgramFolder() + '/' + QLatin1String(ProbeWorkbookName));
+        route = ProbeProgramWorkbook();
         if (route < 1) route = erOdbcExcelFiles;
     }
     ExcelRoute = route;

@@ -35,10 +35,17 @@ int TryOpenFirstTable(int route, const QString& fileName);
 // routes are tried in the order 1, 2, 3: the system counts as a current one.
 int ProbeExcelDriver(const QString& fileName);
 
+// Writes the probe workbook (one sheet: a header row and one data row, our own BIFF)
+// to fileName; false when it cannot (a file it began is removed again).
+bool WriteExcelProbeWorkbook(const QString& fileName);
+
 // The start-up choice: ExcelRoute := the route stored under this system's key in
 // Config.ini [db]; a missing value or one below 1 probes the workbook
 // ProgramFolder() + ProbeWorkbookName again (3 when that fails); the route is written
 // back under the key. An unwritable Config.ini keeps the route reached and is logged.
+// A missing probe workbook is written into the program folder first (or, when that
+// folder takes no file, into a temporary folder removed after the probe), so that an
+// installation without it probes as one with it does.
 void ChooseExcelRoute();
 
 // The program entry's registration of the *.PDT file type: nothing to do here.

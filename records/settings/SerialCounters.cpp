@@ -15,13 +15,10 @@ void Report(const QString& message, QString* error) {
 
 }  // namespace
 
-QString SerialCounterName(int index) {
-    if (index < 0 || index >= SerialCounterCount) return {};
-    return QStringLiteral("GEN_PP_APP_ID_%1").arg(index + 1);
-}
+QString SerialCounterSequence(int index) { return IsSerialCounterIndex(index) ? SerialCounterName(index) : QString(); }
 
 bool ReadSerialCounter(int index, qint64& value, QString* error) {
-    const QString name = SerialCounterName(index);
+    const QString name = SerialCounterSequence(index);
     if (name.isEmpty()) {
         Report(OutOfRange(index), error);
         return false;
@@ -45,7 +42,7 @@ bool ReadSerialCounter(int index, qint64& value, QString* error) {
 }
 
 bool RestartSerialCounter(int index, qint64 oldValue, qint64 newValue, QString* error) {
-    const QString name = SerialCounterName(index);
+    const QString name = SerialCounterSequence(index);
     if (name.isEmpty()) {
         Report(OutOfRange(index), error);
         return false;

@@ -2,15 +2,17 @@
 // The ten application counters that serial-number elements draw their numbers from
 // (database sequences GEN_PP_APP_ID_1 to GEN_PP_APP_ID_10): reading a counter and
 // restarting it at a chosen value, with a line in the operation log.
+#include "elements/kinds/serial/store/SerialStore.h"
+
 #include <QString>
 #include <QtGlobal>
 
-inline constexpr int SerialCounterCount = 10;
 // The operation-log group of counter restarts.
 inline constexpr int SerialCounterLogGroup = 10;
 
-// "GEN_PP_APP_ID_<index + 1>" for index 0 to 9, else empty.
-QString SerialCounterName(int index);
+// The counter's sequence (SerialCounterName of the serial store) for index 0 to 9,
+// else empty.
+QString SerialCounterSequence(int index);
 
 // The counter's current value (the last number drawn). False, with the message in
 // error, for an index out of range or a failed query.

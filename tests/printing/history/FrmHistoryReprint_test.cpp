@@ -9,9 +9,12 @@
 #include "printing/PrintEngine.h"
 #include "printing/dialogs/FrmSelPrint.h"
 #include "printing/history/FrmHistoryView.h"
+#include "printing/options/PrintEngineOptions.h"
+#include "printing/render/BlockPainter.h"
 #include "printing/stored/StoredPagePrint.h"
 #include "printing/support/CupsTest.h"
 
+#include <QAction>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -191,6 +194,103 @@ TEST_F(FrmHistoryReprintTest, ACancelledChoiceOrNoCheckedRowPrintsNothing) {
         if (r.RequestKind == Request::Kind::Message) {
             EXPECT_EQ(r.Flags & MB_ICONMASK, MB_ICONINFORMATION);
         }
+    }
+    EXPECT_EQ(int(cups().jobs(kPdfQueue).size()), before);
+}
+
+// The shown page printed on the default printer through the hidden menu item: the
+// whole block once, at the global print offset in the printer's pixels.
+class FrmHistoryDefaultPrintTest : public FrmHistoryReprintTest {
+protected:
+    void SetUp() override {
+        FrmHistoryReprintTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        real_ = BlockPainter();
+        SetBlockPainter([this](QPainter& p, const TPrintBlock& block, int layer, QPoint offset) {
+            calls.push_back({layer, offset, block.Items().front()->PlacedRect()});
+            return real_(p, block, layer, offset);
+        });
+    }
+    void TearDown() override {
+        SetBlockPainter(real_);
+        ResetPrintEngineOptions();
+        FrmHistoryReprintTest::TearDown();
+    }
+    struct Call {
+        int Layer;
+        QPoint Offset;
+        TRect Placed;
+    };
+    std::vector<Call> calls;
+
+private:
+    TBlockPainter real_;
+};
+
+TEST_F(FrmHistoryDefaultPrintTest, ShownPageGoesToTheDefaultPrinterAtTheGlobalOffset) {
+    struct Case {
+        const char* name;
+        bool on;
+        int unit, x, y;
+        QPoint expected;  // at the queue's 600 dpi
+    };
+    const Case cases[] = {
+        {"millimetres", true, 1, 10, -5, {236, -118}},
+        {"pixels", true, 0, 30, 40, {30, 40}},
+        {"switched off", false, 1, 10, 5, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlobalOffsetOn = c.on;
+        GlobalOffsetUnit = c.unit;
+        GlobalOffsetX = c.x;
+        GlobalOffsetY = c.y;
+        const int before = int(cups().jobs(kPdfQueue).size());
+        TFrmView form;
+        ASSERT_EQ(form.CurrentRow(), 0);  // id 3
+        calls.clear();                    // the picture of the row is drawn with it too
+        form.N3->trigger();
+        EXPECT_TRUE(Shown().isEmpty()) << Shown().join("\n").toStdString();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].Layer, 0);  // every layer in one pass
+        EXPECT_EQ(calls[0].Offset, c.expected);
+        // Design pixels scaled to the printer: 10 px at 96 dpi is 62 at 600.
+        EXPECT_EQ(calls[0].Placed.Left, 62);
+        EXPECT_EQ(calls[0].Placed.Top, 62);
+        const auto jobs = cups().jobs(kPdfQueue);
+        ASSERT_EQ(jobs.size(), before + 1);
+        EXPECT_EQ(jobs.back().title, QStringLiteral("运单3_3"));
+        if (&c != cases) continue;
+        // The printer's own paper (Letter), not the page's recorded one.
+        const QSizeF pts = PdfPoints(jobs.back().id);
+        EXPECT_NEAR(pts.width(), 612, 1);
+        EXPECT_NEAR(pts.height(), 792, 1);
+    }
+}
+
+TEST_F(FrmHistoryDefaultPrintTest, FailuresAreReportedNotSwallowed) {
+    const int before = int(cups().jobs(kPdfQueue).size());
+    {
+        InsertRow(3, ZlibBombText(), 1);
+        TFrmView form;
+        form.N3->trigger();
+        ASSERT_EQ(Shown().size(), 1);
+        EXPECT_TRUE(Shown()[0].startsWith(QStringLiteral("提示|打印内容已损坏, 无法重新打印: 编号:3 运单3")))
+            << Shown()[0].toStdString();
+        InsertRow(3, RowFor(3), 1);
+    }
+    {
+        // A default printer that refuses the job.
+        const QString queue = QStringLiteral("KivoDefaultRefuses");
+        ASSERT_TRUE(cups().addRawQueue(queue));
+        ASSERT_TRUE(cups().setDefault(queue));
+        ASSERT_TRUE(cups().rejectJobs(queue));
+        TFrmView form;
+        form.N3->trigger();
+        EXPECT_TRUE(cups().setDefault(kPdfQueue));
+        EXPECT_TRUE(cups().removeQueue(queue));
+        ASSERT_EQ(Shown().size(), 2);
+        EXPECT_TRUE(Shown()[1].startsWith(QStringLiteral("提示|打印失败: 编号:3 运单3"))) << Shown()[1].toStdString();
     }
     EXPECT_EQ(int(cups().jobs(kPdfQueue).size()), before);
 }

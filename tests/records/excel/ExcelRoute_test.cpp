@@ -1,5 +1,6 @@
 // The start-up choice of the Excel route: stored under this system's version key in
-// Config.ini [db], probed again when missing or below 1, 3 when the probe fails.
+// Config.ini [db], probed again when missing or below 1, 3 when the probe fails; a
+// missing probe workbook is written before the probe.
 #include "records/excel/ExcelRoute.h"
 
 #include "foundation/settings/CommonState.h"
@@ -10,6 +11,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,7 +75,7 @@ TEST_F(ExcelRouteTest, StoredRouteIsUsedAndAMissingOrBadOneIsProbed) {
         {"stored 0 probes again", "0", Case::Good, 1},
         {"negative probes again", "-4", Case::Good, 1},
         {"no number probes again", "abc", Case::Good, 1},
-        {"no probe workbook", nullptr, Case::None, 3},
+        {"no probe workbook: ours is written", nullptr, Case::None, 1},
         {"damaged probe workbook", "0", Case::Junk, 3},
     };
     for (const Case& c : cases) {
@@ -114,6 +117,55 @@ TEST_F(ExcelRouteTest, ProbeAndTriesRefuseWhatDoesNotRead) {
     EXPECT_EQ(TryOpenFirstTable(4, home.Probe()), -1);
     EXPECT_EQ(ProbeExcelDriver(home.Folder() + "/missing.xls"), -1);
     EXPECT_EQ(ProbeExcelDriver(home.Folder()), -1);  // a folder is no workbook
+}
+
+// The sheet's rows as python3-xlrd reads them, one line per row, cells joined by "|"
+// (GB18030 text: the file carries no code page record).
+QString XlrdRows(const QString& file) {
+    QProcess python;
+    // Debian's interpreter, which has python3-xlrd, before any other on the path.
+    python.start(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3",
+                 {"-c",
+                  "import sys, xlrd\n"
+                  "s = xlrd.open_workbook(sys.argv[1], encoding_override='gb18030').sheet_by_index(0)\n"
+                  "for r in range(s.nrows): print('|'.join(str(v) for v in s.row_values(r)))\n",
+                  file});
+    if (!python.waitForFinished(30000)) return "<python3 did not finish>";
+    const QString out = QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError()).trimmed();
+    return python.exitCode() == 0 ? out : "<xlrd failed: " + out + ">";
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+TEST_F(ExcelRouteTest, AMissingProbeWorkbookIsWrittenWhereTheProbeReadsIt) {
+    ScopedHome home("clean");
+    ChooseExcelRoute();
+    EXPECT_EQ(ExcelRoute, 1);
+    EXPECT_EQ(FilesIn(home.Folder()), QStringList({"Config.ini", QLatin1String(ProbeWorkbookName)}));
+    EXPECT_EQ(XlrdRows(home.Probe()).toStdString(), "ID|NAME\n1|kivo");
+    // A later start finds it and leaves it as it is.
+    const QByteArray written = kivo_test::ReadFileBytes(home.Probe());
+    TIniFile(home.Folder() + "/Config.ini").DeleteKey("db", ExcelRouteKey(kVersion));
+    ChooseExcelRoute();
+    EXPECT_EQ(ExcelRoute, 1);
+    EXPECT_EQ(kivo_test::ReadFileBytes(home.Probe()), written);
+}
+
+TEST_F(ExcelRouteTest, AProgramFolderThatTakesNoFileProbesAWorkbookInATemporaryFolder) {
+    const QString blocker = kivo_test::NewFolder("blocked") + "/file";
+    ASSERT_TRUE(kivo_test::WriteFileBytes(blocker, "x"));
+    const QString temp = kivo_test::NewFolder("temp");
+    const QByteArray oldHome = qgetenv("KIVO_HOME"), oldTemp = qgetenv("TMPDIR");
+    qputenv("KIVO_HOME", (blocker + "/home").toLocal8Bit());  // below a file: nothing can be made there
+    qputenv("TMPDIR", temp.toLocal8Bit());
+    ExcelRoute = -99;
+    ChooseExcelRoute();
+    qputenv("KIVO_HOME", oldHome);
+    qputenv("TMPDIR", oldTemp);
+    EXPECT_EQ(ExcelRoute, 1);
+    EXPECT_TRUE(FilesIn(temp).isEmpty()) << FilesIn(temp).join(", ").toStdString();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using Kind = TRecordingMessageBoxBackend::Request::Kind;
 
 class SerialCountersTest : public SettingsTestDb {
 protected:
-    static qint64 Draw(int index) { return NextGeneratorValue(SerialCounterName(index)); }
+    static qint64 Draw(int index) { return NextGeneratorValue(SerialCounterSequence(index)); }
     static qint64 Current(int index) {
         qint64 value = -99;
         EXPECT_TRUE(ReadSerialCounter(index, value));
@@ -28,7 +28,7 @@ protected:
 TEST_F(SerialCountersTest, NamesOfTheTenCounters) {
     const std::pair<int, QString> cases[] = {
         {0, "GEN_PP_APP_ID_1"}, {4, "GEN_PP_APP_ID_5"}, {9, "GEN_PP_APP_ID_10"}, {-1, ""}, {10, ""}};
-    for (const auto& [index, name] : cases) EXPECT_EQ(SerialCounterName(index), name) << index;
+    for (const auto& [index, name] : cases) EXPECT_EQ(SerialCounterSequence(index), name) << index;
     qint64 value = 7;
     QString error;
     EXPECT_FALSE(ReadSerialCounter(10, value, &error));
