@@ -4,13 +4,18 @@
 #include "app/mainwindow/MainWebLinks.h"
 
 #include "app/about/FrmAbout.h"
+#include "app/library/TemplateLibrary.h"
+#include "app/library/TemplateOpener.h"
 #include "app/upgrade/GlobalSettings.h"
 #include "records/excel/ExcelRoute.h"
 #include "records/settings/FrmConfig.h"
 #include "records/users/FrmUseChgPwd.h"
 #include "records/users/FrmUser.h"
 
+#include "printing/browsers/FrmViewExt_BarCode.h"
+#include "printing/browsers/FrmViewExt_Letter2.h"
 #include "printing/dialogs/FrmViewType.h"
+#include "printing/history/FrmHistoryView.h"
 
 #include "elements/base/ElementHooks.h"
 
@@ -105,7 +110,8 @@ constexpr const char* kHiddenAtStart[] = {
 };
 
 // Which command each placed button runs (PNGButton6 and PNGButton12 run the frame's
-// own handlers).
+// own handlers). PNGButton24, on the statistics page, is hidden at start-up like every
+// button of that page.
 struct TButtonCommand {
     const char* name;
     TMainCommand command;
@@ -116,11 +122,20 @@ constexpr TButtonCommand kButtonCommands[] = {
     {"PNGButton3", TMainCommand::DesignTemplate}, {"PNGButton5", TMainCommand::ImportTemplate},
     {"PNGButton4", TMainCommand::ExportTemplate}, {"PNGButton16", TMainCommand::DataSources},
     {"PNGButton17", TMainCommand::Dictionaries},  {"PNGButton11", TMainCommand::SettingsCentre},
-    {"PNGButton10", TMainCommand::About},
+    {"PNGButton10", TMainCommand::About},         {"PNGButton24", TMainCommand::WaybillQuery},
 };
 
 constexpr TMainCommand kAdministratorCommands[] = {TMainCommand::DataSources, TMainCommand::Dictionaries,
-                                                   TMainCommand::SettingsCentre};
+                                                   TMainCommand::SettingsCentre, TMainCommand::WaybillQuery};
+
+// Creates the window, runs it modally and frees it.
+template <class TForm>
+TMainCommandHandler ModalForm() {
+    return [](TFrmMain& w) {
+        TForm form(&w);
+        ExecModalDialog(form);
+    };
+}
 
 // The tool-button picture: a rounded square in the button's colour with the first
 // character of its caption.
@@ -207,7 +222,29 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     SetCommandHandler(TMainCommand::UserManager, [](TFrmMain& w) { ShowUserManager(&w); });
     SetCommandHandler(TMainCommand::ChangePassword, [](TFrmMain& w) { ShowChangePassword(&w); });
     SetCommandHandler(TMainCommand::About, [](TFrmMain& w) { ShowAboutBox(&w); });
+    SetCommandHandler(TMainCommand::PictureHistory, ModalForm<TFrmView>());
+    SetCommandHandler(TMainCommand::RecordHistory, ModalForm<TFrmViewExt_BarCode>());
+    SetCommandHandler(TMainCommand::WaybillQuery, ModalForm<TFrmViewExt_Letter2>());
+
+    TTemplateRunControls run;
+    run.PageArea = RunPageArea;
+    run.Memo = XMemo1;
+    run.RunTabs = JvPageControl1;
+    run.RunSettingsTab = TabSheet1;
+    run.OffsetX = XEdit3;
+    run.OffsetY = XEdit4;
+    run.PixelUnit = OffSetRd1;
+    run.MillimetreUnit = OffSetRd2;
+    run.DbPanel = DbPanel;
+    run.RunPanel = RunPanel;
+    run.HiddenAfterOpen = {cySpeedButton9};
+    Opener = std::make_unique<TTemplateOpener>(std::move(run));
+    Library = std::make_unique<TTemplateLibrary>(
+        TTemplateLibraryControls{XTreeView1, RecentPanel, SearchEdit, SearchButton}, *Opener);
+    OpenSelectedTemplate = [this] { Library->OpenSelectedTemplate(); };
 }
+
+void TFrmMain::LoadTemplateTree() { Library->LoadTemplateTree(); }
 
 TFrmMain::~TFrmMain() { FormDestroy(); }
 

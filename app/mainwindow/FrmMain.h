@@ -30,6 +30,8 @@ class TCustomQuilButton;
 class TKIVOCsvDataSet;
 class TMylinkEx;
 class TSearchEdit;
+class TTemplateLibrary;
+class TTemplateOpener;
 class TXImage;
 class TXMemo;
 class TXPageControl;
@@ -113,6 +115,12 @@ public:
     std::function<void()> OpenSelectedTemplate;                 // reopen the selected template
     std::function<void()> SaveOffsets;                          // cySpeedButton3Click: store the template's offsets
     std::function<QString(const QString& key)> ReadPrintCache;  // page pictures by key
+
+    // ---- The template library and the open template -------------------------------
+    // Fills the tree, opens the first template and builds the recent list.
+    void LoadTemplateTree();
+    std::unique_ptr<TTemplateOpener> Opener;
+    std::unique_ptr<TTemplateLibrary> Library;
 
     // Asks the application to end (退出, and after a started backup or restore).
     std::function<void()> Terminate;

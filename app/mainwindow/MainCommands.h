@@ -31,6 +31,7 @@ enum class TMainCommand {
     CompressTemplates,  // 批量压缩模板
     PictureHistory,     // the print-history browser, after the view choice
     RecordHistory,      // the printed-record browser, after the view choice
+    WaybillQuery,       // 查询统计, the waybill records, administrators only
     Count
 };
 

@@ -16,7 +16,7 @@
 
 #include <QApplication>
 
-std::function<void(TFrmMain& window)> LoadTemplateTree;
+std::function<void(TFrmMain& window)> LoadTemplateTree = [](TFrmMain& window) { window.LoadTemplateTree(); };
 
 TProgramStart StartProgram() {
     TProgramStart start;

@@ -6,7 +6,10 @@
 #include "app/mainwindow/MainWebLinks.h"
 
 #include "elements/base/ElementHooks.h"
+#include "printing/browsers/FrmViewExt_BarCode.h"
+#include "printing/browsers/FrmViewExt_Letter2.h"
 #include "printing/dialogs/FrmViewType.h"
+#include "printing/history/FrmHistoryView.h"
 
 #include "foundation/base/AppPaths.h"
 #include "foundation/controls/look/MyLinkEx.h"
@@ -227,6 +230,53 @@ TEST(FrmMainCommands, HistoryOpensTheBrowserOfTheChosenView) {
         ASSERT_EQ(boxes.Requests().size(), 1u);
         EXPECT_EQ(boxes.Requests()[0].Caption, "选择查看历史纪录的方式");
     }
+}
+
+// Which browser form a modal run showed, closed at once by its window button.
+QString BrowserName(QDialog& d) {
+    if (dynamic_cast<TFrmView*>(&d)) return "TFrmView";
+    if (dynamic_cast<TFrmViewExt_BarCode*>(&d)) return "TFrmViewExt_BarCode";
+    if (dynamic_cast<TFrmViewExt_Letter2*>(&d)) return "TFrmViewExt_Letter2";
+    return "other: " + d.windowTitle();
+}
+
+TEST(FrmMainCommands, HistoryAndWaybillCommandsRunTheirBrowsersAsModalForms) {
+    AdminMark mark(true);
+    TFrmMain w;
+    QStringList opened;
+    TScopedRecordingMessageBoxes boxes;
+    auto queueBrowser = [&] {
+        boxes.Recorder().QueueDialog([&](QDialog& d) {
+            opened << BrowserName(d);
+            d.reject();
+        });
+    };
+    for (bool pictures : {true, false}) {
+        boxes.Recorder().QueueDialog([pictures](QDialog& d) {
+            auto& f = dynamic_cast<TFrmViewType&>(d);
+            (pictures ? f.XRadioButton1 : f.XRadioButton2)->setChecked(true);
+            f.cySpeedButton1->click();
+        });
+        queueBrowser();
+        w.ToolButton("PNGButton6")->clicked();
+    }
+    queueBrowser();
+    w.ToolButton("PNGButton24")->clicked();
+    EXPECT_EQ(opened, QStringList({"TFrmView", "TFrmViewExt_BarCode", "TFrmViewExt_Letter2"}));
+    // Each form was freed after its run.
+    EXPECT_TRUE(w.findChildren<QDialog*>().isEmpty());
+}
+
+TEST(FrmMainCommands, WaybillQueryRefusesOtherUsers) {
+    AdminMark mark(false);
+    TFrmMain w;
+    TScopedRecordingMessageBoxes boxes;
+    w.ToolButton("PNGButton24")->clicked();
+    // The box alone: no form was run.
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Text, "需要管理员权限,请使用管理员用户登陆");
+    EXPECT_EQ(boxes.Requests()[0].Caption, "无法操作");
+    EXPECT_EQ(boxes.Requests()[0].Flags & MB_ICONMASK, MB_ICONWARNING);
 }
 
 struct ModeCase {
