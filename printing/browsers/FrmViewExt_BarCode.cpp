@@ -16,35 +16,17 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-TXLabel* ToLabel(QWidget* parent) {
-    auto* label = new TXLabel(parent);
-    label->SetCaption(QStringLiteral("到"));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-}  // namespace
-
 TFrmViewExt_BarCode::TFrmViewExt_BarCode(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint) {
     setObjectName(QStringLiteral("FrmViewExt_BarCode"));
     setWindowTitle(QStringLiteral("查看历史记录"));
     resize(1000, 640);
 
-    XGroupBox1 = new TXGroupBox(this);
-    XGroupBox1->setTitle(QStringLiteral("查询项"));
-    XCheckBox3 = new TXCheckBox(XGroupBox1);
-    XCheckBox3->setText(QStringLiteral("基本查询"));
-    XCheckBox1 = new TXCheckBox(XGroupBox1);
-    XCheckBox1->setText(QStringLiteral("日期范围"));
-    XCheckBox2 = new TXCheckBox(XGroupBox1);
-    XCheckBox2->setText(QStringLiteral("打印编号"));
-    auto* items = new QHBoxLayout(XGroupBox1);
-    items->addWidget(XCheckBox3);
-    items->addWidget(XCheckBox1);
-    items->addWidget(XCheckBox2);
+    const TRecordFilterItems items = NewRecordFilterItems(this);
+    XGroupBox1 = items.Group;
+    XCheckBox3 = items.ByValue;
+    XCheckBox1 = items.ByDate;
+    XCheckBox2 = items.ByNumber;
 
     XComboBox1 = new TXComboBox(this);
     XComboBox1->addItems(BarcodeRecords::ChoiceCaptions());
@@ -81,10 +63,10 @@ TFrmViewExt_BarCode::TFrmViewExt_BarCode(QWidget* parent)
     filterRow->addWidget(XComboBox1);
     filterRow->addWidget(HintEdit1);
     filterRow->addWidget(DateTimePicker1);
-    filterRow->addWidget(ToLabel(this));
+    filterRow->addWidget(NewRangeToLabel(this));
     filterRow->addWidget(DateTimePicker2);
     filterRow->addWidget(IntEdit1);
-    filterRow->addWidget(ToLabel(this));
+    filterRow->addWidget(NewRangeToLabel(this));
     filterRow->addWidget(IntEdit2);
     filterRow->addWidget(cyAdvSpeedButton1);
     filterRow->addStretch();

@@ -56,12 +56,6 @@ public:
     TWaitText& operator=(const TWaitText&) = delete;
 };
 
-TXLabel* ToLabel(QWidget* parent) {
-    TXLabel* label = Label(parent, QStringLiteral("到"));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 }  // namespace
 
 TFrmViewExt_Letter2::TFrmViewExt_Letter2(QWidget* parent)
@@ -70,18 +64,11 @@ TFrmViewExt_Letter2::TFrmViewExt_Letter2(QWidget* parent)
     setWindowTitle(QStringLiteral("查询统计"));
     resize(1200, 700);
 
-    XGroupBox1 = new TXGroupBox(this);
-    XGroupBox1->setTitle(QStringLiteral("查询项"));
-    XCheckBox3 = new TXCheckBox(XGroupBox1);
-    XCheckBox3->setText(QStringLiteral("基本查询"));
-    XCheckBox1 = new TXCheckBox(XGroupBox1);
-    XCheckBox1->setText(QStringLiteral("日期范围"));
-    XCheckBox2 = new TXCheckBox(XGroupBox1);
-    XCheckBox2->setText(QStringLiteral("打印编号"));
-    auto* items = new QHBoxLayout(XGroupBox1);
-    items->addWidget(XCheckBox3);
-    items->addWidget(XCheckBox1);
-    items->addWidget(XCheckBox2);
+    const TRecordFilterItems items = NewRecordFilterItems(this);
+    XGroupBox1 = items.Group;
+    XCheckBox3 = items.ByValue;
+    XCheckBox1 = items.ByDate;
+    XCheckBox2 = items.ByNumber;
 
     XComboBox1 = new TXComboBox(this);
     for (const TWaybillField& field : WaybillVocabulary()) XComboBox1->addItem(QString::fromUtf8(field.Caption));
@@ -144,10 +131,10 @@ TFrmViewExt_Letter2::TFrmViewExt_Letter2(QWidget* parent)
     filterRow->addWidget(HintEdit1);
     filterRow->addWidget(XCheckBox4);
     filterRow->addWidget(DateTimePicker1);
-    filterRow->addWidget(ToLabel(this));
+    filterRow->addWidget(NewRangeToLabel(this));
     filterRow->addWidget(DateTimePicker2);
     filterRow->addWidget(IntEdit1);
-    filterRow->addWidget(ToLabel(this));
+    filterRow->addWidget(NewRangeToLabel(this));
     filterRow->addWidget(IntEdit2);
     filterRow->addWidget(SearchBtn);
     filterRow->addWidget(cySpeedButton10);

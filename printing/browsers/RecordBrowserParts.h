@@ -4,6 +4,9 @@
 // delete and export buttons.
 class QWidget;
 class TCustomORvoDbGrid;
+class TXCheckBox;
+class TXGroupBox;
+class TXLabel;
 class TRecordColumnRules;
 class TRecordList;
 
@@ -15,3 +18,15 @@ void ArrangeRecordColumns(TCustomORvoDbGrid& grid, const TRecordList& list, cons
 bool RequireAdmin(QWidget* owner);
 // "确定要删除?" (caption "提示", Yes/No); true unless answered No.
 bool AskDeleteRecord(QWidget* owner, unsigned icon);
+
+// The "查询项" group with its three items: "基本查询" (a value column), "日期范围" and
+// "打印编号", side by side.
+struct TRecordFilterItems {
+    TXGroupBox* Group;
+    TXCheckBox* ByValue;
+    TXCheckBox* ByDate;
+    TXCheckBox* ByNumber;
+};
+TRecordFilterItems NewRecordFilterItems(QWidget* parent);
+// The centred "到" between the two ends of a range.
+TXLabel* NewRangeToLabel(QWidget* parent);

@@ -64,17 +64,7 @@ TFrmUser::TFrmUser(QWidget* parent)
 
     auto* root = new QVBoxLayout(this);
     root->addWidget(Grid, 1);
-    auto* edits = new QGridLayout;
-    const std::pair<const char*, TXEdit*> rows[] = {{"原密码", OldPwd}, {"密码", Pwd1}, {"确认密码", Pwd2}};
-    int r = 0;
-    for (const auto& [caption, edit] : rows) {
-        auto* label = new TXLabel(this);
-        label->SetCaption(QString::fromUtf8(caption));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edits->addWidget(label, r, 0);
-        edits->addWidget(edit, r, 1);
-        ++r;
-    }
+    QGridLayout* edits = NewPasswordRows(this, QStringLiteral("密码"), OldPwd, Pwd1, Pwd2);
     edits->addWidget(AdminCheck, 0, 2);
     edits->setColumnStretch(1, 1);
     root->addLayout(edits);

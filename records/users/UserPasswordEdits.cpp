@@ -3,6 +3,8 @@
 #include "foundation/controls/standard/XStandard.h"
 #include "foundation/messages/AppMessageBox.h"
 
+#include <QGridLayout>
+
 TXEdit* NewPasswordEdit(QWidget* parent, const QString& objectName) {
     auto* edit = new TXEdit(parent);
     edit->setObjectName(objectName);
@@ -26,4 +28,21 @@ TUserResult ShowPasswordChangeResult(QWidget* owner, TUserResult result, const Q
     default: ShowErrorBox(QStringLiteral("修改密码失败:\r\n") + error, true); break;
     }
     return result;
+}
+
+QGridLayout* NewPasswordRows(QWidget* parent, const QString& newCaption, TXEdit* oldPassword, TXEdit* newPassword,
+                             TXEdit* repeated) {
+    auto* edits = new QGridLayout;
+    const std::pair<QString, TXEdit*> rows[] = {
+        {QStringLiteral("原密码"), oldPassword}, {newCaption, newPassword}, {QStringLiteral("确认密码"), repeated}};
+    int r = 0;
+    for (const auto& [caption, edit] : rows) {
+        auto* label = new TXLabel(parent);
+        label->SetCaption(caption);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edits->addWidget(label, r, 0);
+        edits->addWidget(edit, r, 1);
+        ++r;
+    }
+    return edits;
 }

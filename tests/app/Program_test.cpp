@@ -103,9 +103,10 @@ TEST(Program, DamagedDatabaseStopsWithAMessageAndKeepsTheFile) {
 }
 
 // What a start must survive without losing anything: a database of another program,
-// the database held by a second instance, an update.ini full of garbage. The first
-// two end with a message naming the file and a non-zero exit and leave the file as it
-// was; the garbage in update.ini is kept as it is and the program goes on to its login.
+// the database held by a second instance, a server that cannot be reached, an
+// update.ini full of garbage. The first three end with a message naming the file and
+// a non-zero exit and leave the file as it was; the garbage in update.ini is kept as
+// it is and the program goes on to its login.
 TEST(Program, BadStartingPointsEndCleanlyAndOverwriteNothing) {
     using upgrade_test::Lines;
     using upgrade_test::RunIsql;
@@ -152,6 +153,28 @@ TEST(Program, BadStartingPointsEndCleanlyAndOverwriteNothing) {
         ASSERT_TRUE(first->waitForFinished(30000));
         // The first instance's database is whole: its administrator is still there.
         EXPECT_EQ(Lines(RunIsql(db, "select trim(USERNAME) as n from PP_USER where USERID = 1;\n")), "admin");
+    }
+    {
+        // A server on this machine's loopback where nothing listens: the connection is
+        // refused at once and no traffic leaves the machine.
+        SCOPED_TRACE("unreachable server");
+        const QString home = kivo_test::NewFolder("unreachable-server");
+        const QByteArray ini = "[Server]\r\nDBServerIP=[::ffff:127.0.0.1]\r\nAppDBServerPort=3059\r\n";
+        ASSERT_TRUE(kivo_test::WriteFileBytes(home + "/Config.ini", ini));
+        auto p = StartProgram(home);
+        ASSERT_TRUE(p->waitForStarted(10000));
+        ASSERT_TRUE(p->waitForFinished(60000));
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(p->exitCode(), 0) << err.toStdString();
+        EXPECT_TRUE(err.contains("KIVO_DATA3.FDB")) << err.toStdString();
+        EXPECT_FALSE(err.contains("[form] 登录")) << err.toStdString();
+        // Nothing is made locally in place of the server's database, and the server
+        // settings stay as they were written.
+        EXPECT_FALSE(QFile::exists(home + "/db/KIVO_DATA3.FDB"));
+        const QByteArray after = kivo_test::ReadFileBytes(home + "/Config.ini");
+        EXPECT_TRUE(after.contains("DBServerIP=[::ffff:127.0.0.1]\r\n")) << after.toStdString();
+        EXPECT_TRUE(after.contains("AppDBServerPort=3059\r\n")) << after.toStdString();
     }
     {
         SCOPED_TRACE("update.ini of garbage");
