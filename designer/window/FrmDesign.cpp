@@ -3,8 +3,8 @@
 #include "designer/pages/DesignBindingGroup.h"
 #include "designer/pages/DesignOptionArea.h"
 #include "designer/window/ColorSwatch.h"
+#include "designer/window/DesignInspectorView.h"
 #include "designer/window/DesignPalette.h"
-#include "designer/window/DesignPropertyList.h"
 #include "elements/base/ElementRegistry.h"
 #include "elements/design/DesignNewElement.h"
 #include "elements/design/DesignScrollBox.h"
@@ -14,6 +14,7 @@
 #include "elements/page/EditPanels.h"
 #include "elements/page/ElementClasses.h"
 #include "elements/page/TemplateLoader.h"
+#include "elements/pictures/JpegImage.h"
 #include "elements/text/PropertyCaptions.h"
 #include "elements/xml/SettingsXml.h"
 #include "elements/xml/TemplateXml.h"
@@ -22,6 +23,7 @@
 #include "foundation/settings/CommonState.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -95,6 +97,7 @@ TFrmDesign::TFrmDesign(QWidget* parent) : QDialog(parent) {
 
     XScrollBox1 = new TJvDesignScrollBox(this);
     XScrollBox1->setWidgetResizable(false);
+    XScrollBox1->installEventFilter(this);
     middle->addWidget(XScrollBox1, 1);
 
     auto* right = new QVBoxLayout;
@@ -120,7 +123,7 @@ TFrmDesign::TFrmDesign(QWidget* parent) : QDialog(parent) {
     status->addStretch();
     root->addWidget(XStatusBar1);
 
-    SetObjectView(std::make_unique<TDesignPropertyList>());
+    SetObjectView(std::make_unique<TDesignInspectorView>());
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
@@ -290,6 +293,7 @@ TEditPanels* TFrmDesign::OpenTemplate(const QString& xml) {
     panel->SetOnSelectionChange([this](QObject* sender) { SelectionChanged(sender); });
     if (layout()) layout()->activate();  // the host's size is what a page without picture takes
     designPage_->FitToBackground();
+    FitPageToHost();
     panel->show();
     panel->setEnabled(true);
     RefreshElementCombo();
@@ -346,6 +350,23 @@ void TFrmDesign::done(int result) {
         LogException(&e, QStringLiteral("设计器关闭"));
     }
     QDialog::done(result);
+}
+
+void TFrmDesign::FitPageToHost() {
+    TKIVODesignPanel* panel = designPage_ ? designPage_->DesignPanel() : nullptr;
+    if (!panel) return;
+    const TJpegImage& background = panel->Background();
+    if (!background.Empty())
+        panel->resize(background.Width(), background.Height());
+    else
+        panel->resize(XScrollBox1->size());
+}
+
+bool TFrmDesign::eventFilter(QObject* watched, QEvent* event) {
+    // The host gets its final size only once the window is laid out and shown; a page
+    // without picture follows it instead of keeping the size it had when it was made.
+    if (watched == XScrollBox1 && event->type() == QEvent::Resize) FitPageToHost();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFrmDesign::showEvent(QShowEvent* event) {

@@ -127,6 +127,7 @@ public:
 protected:
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The close test; false when the window must stay open (a save the user asked for
@@ -137,6 +138,8 @@ private:
     void ArrangePalette();
     void ApplyToolsMode();
     void ShowSelected(QWidget* control);
+    // The page takes its background picture's size, or without one the host's.
+    void FitPageToHost();
 
     std::unique_ptr<TEditPanels> designPage_;
     std::unique_ptr<IDesignObjectView> objectView_;

@@ -3,18 +3,25 @@
 // callbacks, the close test, the selection's tools and pages, and the timer.
 #include "designer/window/FrmDesign.h"
 
+#include "designer/inspector/JvInspector.h"
+#include "designer/inspector/JvInspectorBooleanItem.h"
+#include "designer/inspector/JvInspectorEdit.h"
 #include "designer/pages/DesignBindingGroup.h"
 #include "designer/pages/DesignOptionArea.h"
+#include "designer/window/DesignInspectorView.h"
 #include "designer/window/DesignObjectView.h"
 #include "designer/window/DesignPropertyList.h"
 #include "elements/base/ElementRegistry.h"
 #include "elements/design/DesignHandles.h"
+#include "elements/design/DesignScrollBox.h"
 #include "elements/design/DesignSelector.h"
 #include "elements/design/DesignSurface.h"
 #include "elements/design/KivoDesignPanel.h"
 #include "elements/faces/KivoInterface.h"
+#include "elements/kinds/date/PDateEdit.h"
 #include "elements/page/EditPanels.h"
 #include "elements/page/ElementClasses.h"
+#include "elements/pictures/PictureBase64.h"
 #include "elements/reflection/Reflection.h"
 #include "elements/xml/TemplateXml.h"
 #include "elements/xml/XmlDocument.h"
@@ -22,11 +29,14 @@
 #include "foundation/settings/CommonState.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -410,6 +420,8 @@ TEST_F(FrmDesignTest, ElementListAndIdSelect) {
 }
 
 TEST_F(FrmDesignTest, PropertyListUsesCaptionsAndHelp) {
+    // The plain list still stands in for the grid through the same seam.
+    form->SetObjectView(std::make_unique<TDesignPropertyList>());
     ASSERT_NE(Open(TwoElementTemplate()), nullptr);
     Click(QPoint(30, 110));
     auto* list = dynamic_cast<TDesignPropertyList*>(&form->ObjectView());
@@ -477,6 +489,196 @@ TEST(FrmDesignModeTest, ExtendedModeShowsMenuAndToolbar) {
         EXPECT_EQ(form.XPanel8->height(), c.toolbarHeight);
     }
     QFile::remove(path);
+}
+
+// ---- the property grid -----------------------------------------------------------------------
+
+class FrmDesignGridTest : public FrmDesignTest {
+protected:
+    TKIVOPInspector* Grid() {
+        auto* view = dynamic_cast<TDesignInspectorView*>(&form->ObjectView());
+        return view ? view->Grid() : nullptr;
+    }
+    // A paint, so that every listed row has its rectangles.
+    void PaintGrid() {
+        Grid()->viewport()->grab();
+        QApplication::processEvents();
+    }
+    TJvCustomInspectorItem* Row(const QString& caption) {
+        for (int i = 0; i < Grid()->VisibleCount(); ++i)
+            if (Grid()->VisibleItems(i)->DisplayName() == caption) return Grid()->VisibleItems(i);
+        return nullptr;
+    }
+    QStringList Captions() {
+        QStringList captions;
+        for (int i = 0; i < Grid()->VisibleCount(); ++i) captions << Grid()->VisibleItems(i)->DisplayName();
+        return captions;
+    }
+    // Brings the row into view and clicks its name with the given button.
+    void ClickRow(TJvCustomInspectorItem* row, Qt::MouseButton button = Qt::LeftButton) {
+        Grid()->ScrollInView(row);
+        PaintGrid();
+        const QRect name = row->Rects(iprName);
+        ASSERT_FALSE(name.isEmpty());
+        QTest::mouseClick(Grid()->viewport(), button, Qt::NoModifier, name.center());
+        PaintGrid();
+    }
+    QLineEdit* Editor() {
+        TJvCustomInspectorItem* selected = Grid()->Selected();
+        return selected ? qobject_cast<QLineEdit*>(selected->EditCtrl()) : nullptr;
+    }
+};
+
+TEST_F(FrmDesignGridTest, SelectingATextEntryFillsTheGridWithChineseRows) {
+    ASSERT_NE(Open(Template(QString())), nullptr);
+    ASSERT_NE(Grid(), nullptr);
+    EXPECT_EQ(Grid()->parentWidget(), form->XPanel3);
+    EXPECT_EQ(Grid()->ItemHeight(), 20);
+    EXPECT_EQ(Grid()->DividerAbs(), 183);
+    EXPECT_EQ(Grid()->Style(), isItemPainter);
+    EXPECT_EQ(Grid()->VisibleCount(), 0);
+
+    PaletteButton("EditBtn")->click();
+    Drag(QPoint(40, 40), QPoint(200, 70));
+    QWidget* edit = form->CurrentControl();
+    ASSERT_NE(edit, nullptr);
+    auto* element = dynamic_cast<IKIVOElment*>(edit);
+    ASSERT_NE(element, nullptr);
+    ASSERT_GT(Grid()->VisibleCount(), 0);
+    // One expanded category row with the element's caption, its rows beneath it.
+    EXPECT_EQ(Grid()->VisibleItems(0)->DisplayName(), element->GetDesign()->GetHelpText());
+    EXPECT_TRUE(Grid()->VisibleItems(0)->Expanded());
+    const QStringList captions = Captions();
+    for (const char* shown : {"左", "上", "宽", "高", "最大输入长度(0为不限)", "只读"})
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(shown))) << shown;
+    // Programming names never show; the toolbar and the option pages edit these.
+    for (const char* hidden : {"Left", "FontName", "FontSize", "TextStyle", "DbStoreFlag", "ControlId"})
+        EXPECT_FALSE(captions.contains(QString::fromLatin1(hidden))) << hidden;
+
+    TJvCustomInspectorItem* left = Row(QStringLiteral("左"));
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(left->UseNameColor);
+    EXPECT_EQ(left->NameColor, static_cast<TColor>(0xB05924));
+    EXPECT_TRUE(left->AutoUpdate());
+    auto* readOnly = dynamic_cast<TJvInspectorBooleanItem*>(Row(QStringLiteral("只读")));
+    ASSERT_NE(readOnly, nullptr);
+    EXPECT_TRUE(readOnly->ShowAsCheckbox());
+
+    // A left click on a row shows the help of its property; a right click leaves it.
+    ClickRow(readOnly);
+    EXPECT_EQ(form->PropertyHelpLbl->text(), QStringLiteral("设置此项，数据只能从字典表、外部的EXCEL文件获得"));
+    ClickRow(left, Qt::RightButton);
+    EXPECT_FALSE(form->PropertyHelpLbl->text().isEmpty());
+    ClickRow(left);
+    EXPECT_TRUE(form->PropertyHelpLbl->text().isEmpty());
+
+    // Selecting nothing empties the grid.
+    form->SelectionChanged(nullptr);
+    EXPECT_EQ(Grid()->VisibleCount(), 0);
+}
+
+TEST_F(FrmDesignGridTest, TypedValuesChangeTheElement) {
+    ASSERT_NE(Open(TwoElementTemplate()), nullptr);
+    QWidget* edit = Element(kEditId);
+    Click(QPoint(30, 110));
+    ASSERT_EQ(form->CurrentControl(), edit);
+    struct Case {
+        const char* caption;
+        const char* typed;
+        int (*read)(QWidget*);
+        int expected;
+    };
+    const Case cases[] = {
+        {"宽", "240", [](QWidget* w) { return w->width(); }, 240},
+        {"左", "35", [](QWidget* w) { return w->x(); }, 35},
+    };
+    for (const Case& c : cases) {
+        TJvCustomInspectorItem* row = Row(QString::fromUtf8(c.caption));
+        ASSERT_NE(row, nullptr) << c.caption;
+        ClickRow(row);
+        ASSERT_EQ(Grid()->Selected(), row) << c.caption;
+        QLineEdit* editor = Editor();
+        ASSERT_NE(editor, nullptr) << c.caption;
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(c.read(edit), c.expected) << c.caption;
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed)) << c.caption;
+    }
+    // What the grid wrote is what the page saves.
+    EXPECT_TRUE(BuildTemplateXml(*form->DesignPage()).contains(QStringLiteral("<Width VALUE=\"240\"")));
+}
+
+TEST_F(FrmDesignGridTest, DropDownChoosesAnEnumeratedValue) {
+    ASSERT_NE(Open(Template(Node("TKIVODateEdit", kLabelId, 20, 20))), nullptr);
+    auto* date = dynamic_cast<TPCustomDateEdit*>(Element(kLabelId));
+    ASSERT_NE(date, nullptr);
+    ASSERT_EQ(date->DateStyle(), DSCNNum);
+    form->SelectElementById(kLabelId);
+    ASSERT_EQ(form->CurrentControl(), date);
+    TJvCustomInspectorItem* row = Row(QStringLiteral("日期格式"));
+    ASSERT_NE(row, nullptr);
+    ClickRow(row);
+    ASSERT_EQ(Grid()->Selected(), row);
+    ASSERT_NE(Editor(), nullptr);
+    const QString before = Editor()->text();
+
+    const QRect button = row->Rects(iprEditButton);
+    ASSERT_FALSE(button.isEmpty());
+    QTest::mousePress(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, button.center());
+    QTest::mouseRelease(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, button.center());
+    ASSERT_TRUE(row->DroppedDown());
+    TJvInspectorListBox* list = row->ListBox();
+    ASSERT_NE(list, nullptr);
+    // One entry per style, in the enumeration's order, the current one marked.
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->currentRow(), static_cast<int>(DSCNNum));
+    EXPECT_EQ(list->item(DSCNNum)->text(), before);
+    QListWidgetItem* chosen = list->item(DSENChar);
+    const QString chosenText = chosen->text();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(chosen).center());
+    EXPECT_FALSE(row->DroppedDown());
+    EXPECT_EQ(date->DateStyle(), DSENChar);
+    EXPECT_EQ(Editor()->text(), chosenText);
+}
+
+TEST_F(FrmDesignGridTest, BarcodeRowsLeaveTheTypeToItsPage) {
+    ASSERT_NE(Open(Template(Node("TKivo1dCode", kLabelId, 20, 20))), nullptr);
+    Click(QPoint(30, 30));
+    ASSERT_NE(form->CurrentControl(), nullptr);
+    const QStringList captions = Captions();
+    EXPECT_TRUE(captions.contains(QStringLiteral("条码数据")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("原位旋转")));
+    for (const char* hidden : {"BarCode1DType", "BarCode1DCheckSum", "BarCodeTextType"})
+        EXPECT_FALSE(captions.contains(QString::fromLatin1(hidden))) << hidden;
+}
+
+// ---- the page's size -------------------------------------------------------------------------
+
+TEST_F(FrmDesignTest, PageWithoutPictureFillsTheHostAndFollowsIt) {
+    ASSERT_NE(Open(TwoElementTemplate()), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(Panel()->size(), form->XScrollBox1->size());
+    EXPECT_GT(Panel()->width(), 400);
+    form->resize(form->width() - 150, form->height() - 100);
+    QApplication::processEvents();
+    EXPECT_EQ(Panel()->size(), form->XScrollBox1->size());
+}
+
+TEST_F(FrmDesignTest, PageWithPictureTakesThePicturesSize) {
+    QImage picture(1000, 640, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString xml =
+        Template(Node("TKIVOLabel", kLabelId, 20, 20) +
+                 QStringLiteral("<ImageData VALUE=\"%1\" TYPE=\"CHAR\"/>").arg(GraphicToBase64Text(picture)));
+    ASSERT_NE(Open(xml), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(Panel()->size(), QSize(1000, 640));
+    form->resize(form->width() - 150, form->height() - 100);
+    QApplication::processEvents();
+    EXPECT_EQ(Panel()->size(), QSize(1000, 640));
 }
 
 }  // namespace
