@@ -8,12 +8,9 @@
 // into nodes and put into a tree widget (target under 300 ms). BM_OpenTemplatePage: a
 // template of 200 elements read from its rows, decoded, loaded onto a new page, its
 // settings and its elements' bindings applied (target under 150 ms).
-//
-// The benchmarks link no application code, so the widget-free library sources are
-// compiled in here.
-#include "app/library/TemplateRunSettings.cpp"
-#include "app/library/TemplateTreeItems.cpp"
-#include "app/library/TemplateTreeRows.cpp"
+#include "app/library/TemplateRunSettings.h"
+#include "app/library/TemplateTreeItems.h"
+#include "app/library/TemplateTreeRows.h"
 
 #include "elements/page/EditPanels.h"
 #include "elements/page/TemplateLoader.h"
