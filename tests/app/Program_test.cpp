@@ -43,6 +43,19 @@ bool WaitForFile(const QString& path, int ms) {
     return false;
 }
 
+// An unattended start on home that must stop before the login: a normal exit with a
+// non-zero code and a message naming the database file.
+void ExpectRefusedStart(const QString& home) {
+    auto p = StartProgram(home);
+    ASSERT_TRUE(p->waitForStarted(10000));
+    ASSERT_TRUE(p->waitForFinished(60000));
+    const QString err = QString::fromUtf8(p->readAllStandardError());
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(p->exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains("KIVO_DATA3.FDB")) << err.toStdString();
+    EXPECT_FALSE(err.contains("[form] 登录")) << err.toStdString();
+}
+
 }  // namespace
 
 // The first start on an empty folder makes the database, the settings and the start
@@ -121,14 +134,7 @@ TEST(Program, BadStartingPointsEndCleanlyAndOverwriteNothing) {
         QDir().mkpath(home + "/db");
         ASSERT_NO_THROW(CreateFireBirdDatabaseFile(db, "SYSDBA", "x"));
         ASSERT_EQ(Lines(RunIsql(db, "create table FOO (A integer);\ncommit;\n")), "");
-        auto p = StartProgram(home);
-        ASSERT_TRUE(p->waitForStarted(10000));
-        ASSERT_TRUE(p->waitForFinished(60000));
-        const QString err = QString::fromUtf8(p->readAllStandardError());
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_NE(p->exitCode(), 0) << err.toStdString();
-        EXPECT_TRUE(err.contains("KIVO_DATA3.FDB")) << err.toStdString();
-        EXPECT_FALSE(err.contains("[form] 登录")) << err.toStdString();
+        ExpectRefusedStart(home);
         EXPECT_EQ(Lines(RunIsql(db, tables)), "FOO");
     }
     {
@@ -161,14 +167,7 @@ TEST(Program, BadStartingPointsEndCleanlyAndOverwriteNothing) {
         const QString home = kivo_test::NewFolder("unreachable-server");
         const QByteArray ini = "[Server]\r\nDBServerIP=[::ffff:127.0.0.1]\r\nAppDBServerPort=3059\r\n";
         ASSERT_TRUE(kivo_test::WriteFileBytes(home + "/Config.ini", ini));
-        auto p = StartProgram(home);
-        ASSERT_TRUE(p->waitForStarted(10000));
-        ASSERT_TRUE(p->waitForFinished(60000));
-        const QString err = QString::fromUtf8(p->readAllStandardError());
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_NE(p->exitCode(), 0) << err.toStdString();
-        EXPECT_TRUE(err.contains("KIVO_DATA3.FDB")) << err.toStdString();
-        EXPECT_FALSE(err.contains("[form] 登录")) << err.toStdString();
+        ExpectRefusedStart(home);
         // Nothing is made locally in place of the server's database, and the server
         // settings stay as they were written.
         EXPECT_FALSE(QFile::exists(home + "/db/KIVO_DATA3.FDB"));
