@@ -119,6 +119,8 @@ private:
     std::vector<std::unique_ptr<TJvCustomInspectorRegItem>> entries_;
 };
 
+// The registers and their lifetime are defined beside the standard item classes
+// (items/JvInspectorRegistrations.cpp), so the core names no item class.
 // The register of every data class (the standard item classes by kind and type).
 TJvInspectorRegister& GenericItemRegister();
 // The register of published-property data (the Name of a TFont).

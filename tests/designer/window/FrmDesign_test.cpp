@@ -4,7 +4,7 @@
 #include "designer/window/FrmDesign.h"
 
 #include "designer/inspector/JvInspector.h"
-#include "designer/inspector/JvInspectorBooleanItem.h"
+#include "designer/inspector/items/JvInspectorBooleanItem.h"
 #include "designer/inspector/JvInspectorEdit.h"
 #include "designer/pages/DesignBindingGroup.h"
 #include "designer/pages/DesignOptionArea.h"

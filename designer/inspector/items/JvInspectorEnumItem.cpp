@@ -1,4 +1,4 @@
-#include "designer/inspector/JvInspectorEnumItem.h"
+#include "designer/inspector/items/JvInspectorEnumItem.h"
 
 #include "designer/inspector/JvInspectorData.h"
 #include "elements/base/ElementRegistry.h"

@@ -1,4 +1,4 @@
-#include "designer/inspector/JvInspectorBooleanItem.h"
+#include "designer/inspector/items/JvInspectorBooleanItem.h"
 
 #include "designer/inspector/JvInspectorData.h"
 

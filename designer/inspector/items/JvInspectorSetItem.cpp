@@ -1,4 +1,4 @@
-#include "designer/inspector/JvInspectorSetItem.h"
+#include "designer/inspector/items/JvInspectorSetItem.h"
 
 #include "designer/inspector/JvInspector.h"
 #include "designer/inspector/JvInspectorData.h"

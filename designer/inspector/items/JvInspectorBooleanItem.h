@@ -1,7 +1,7 @@
 #pragma once
 // The row of a Boolean property. Without ShowAsCheckbox it is an enumeration row
 // (False, True); with it, Space while the row edits toggles the value.
-#include "designer/inspector/JvInspectorEnumItem.h"
+#include "designer/inspector/items/JvInspectorEnumItem.h"
 
 class TJvInspectorBooleanItem : public TJvInspectorEnumItem {
 public:
