@@ -7,6 +7,7 @@
 #include "app/library/TemplateLibrary.h"
 #include "app/library/TemplateOpener.h"
 #include "app/upgrade/GlobalSettings.h"
+#include "records/dictionaries/FrmDicts.h"
 #include "records/excel/ExcelRoute.h"
 #include "records/settings/FrmConfig.h"
 #include "records/users/FrmUseChgPwd.h"
@@ -220,6 +221,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     // The windows that exist; the others come with their rooms.
     SetCommandHandler(TMainCommand::SettingsCentre, [](TFrmMain& w) { ShowSettingsCentre(&w); });
     SetCommandHandler(TMainCommand::UserManager, [](TFrmMain& w) { ShowUserManager(&w); });
+    SetCommandHandler(TMainCommand::Dictionaries, [](TFrmMain& w) { ShowDictionaries(&w); });
     SetCommandHandler(TMainCommand::ChangePassword, [](TFrmMain& w) { ShowChangePassword(&w); });
     SetCommandHandler(TMainCommand::About, [](TFrmMain& w) { ShowAboutBox(&w); });
     SetCommandHandler(TMainCommand::PictureHistory, ModalForm<TFrmView>());
