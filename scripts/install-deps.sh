@@ -8,8 +8,9 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev python3
   # Qt 6 (widgets, print support, SQL with the Firebird driver)
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libqt6svg6
-  # outside data through ODBC (unixODBC, the Qt driver, and SQLite's ODBC driver for the tests)
-  libqt6sql6-odbc unixodbc libsqliteodbc
+  # outside data through ODBC (unixODBC with its headers for the driver lists, the Qt driver,
+  # and SQLite's ODBC driver for the tests)
+  libqt6sql6-odbc unixodbc unixodbc-dev libsqliteodbc
   # Firebird 3, embedded engine, client library, headers and isql-fb/gbak
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   # libraries

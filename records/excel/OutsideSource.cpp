@@ -89,11 +89,12 @@ TOutsideRoute OdbcRoute(const QList<QPair<QString, QString>>& pairs) {
 // A QODBC connection of its own, removed again with the object.
 class TOdbcConnection {
 public:
-    explicit TOdbcConnection(const QString& connectionString) {
+    explicit TOdbcConnection(const QString& connectionString, const QString& options = QString()) {
         static QAtomicInt counter;
         name_ = QStringLiteral("kivo-outside-%1").arg(counter.fetchAndAddRelaxed(1));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
         db.setDatabaseName(connectionString);
+        if (!options.isEmpty()) db.setConnectOptions(options);
     }
     ~TOdbcConnection() {
         {
@@ -266,4 +267,26 @@ SheetReadResult ReadOutsideTable(int bindType, const QString& value, const QStri
     case TOutsideRoute::Odbc: break;
     }
     return ReadOdbcTable(route.odbcConnection, table, limits);
+}
+
+bool TestOutsideConnection(int bindType, const QString& value, QString* error) {
+    const TOutsideRoute route = ResolveOutsideRoute(bindType, value);
+    switch (route.kind) {
+    case TOutsideRoute::Sheet: {
+        QString message;
+        ListSheetNames(route.fileName, &message);
+        if (message.isEmpty()) return true;
+        if (error) *error = message;
+        return false;
+    }
+    case TOutsideRoute::Unavailable:
+        if (error) *error = route.message;
+        return false;
+    case TOutsideRoute::Odbc: break;
+    }
+    if (!OdbcDriverAvailable(error)) return false;
+    // A server that does not answer must not hold the dialog for long.
+    TOdbcConnection odbc(route.odbcConnection,
+                         QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kOutsideLoginTimeoutSeconds));
+    return odbc.Open(error);
 }

@@ -51,3 +51,10 @@ QStringList ListOutsideTables(int bindType, const QString& value, QString* error
 // the SQL text unchecked.
 SheetReadResult ReadOutsideTable(int bindType, const QString& value, const QString& table,
                                  const SheetReadLimits& limits = {});
+
+// How long a connection test waits for a database server to answer.
+inline constexpr int kOutsideLoginTimeoutSeconds = 10;
+// Whether the source can be reached: the workbook or CSV file read by our readers,
+// or the ODBC connection opened (waiting at most kOutsideLoginTimeoutSeconds). False
+// with the reason in error.
+bool TestOutsideConnection(int bindType, const QString& value, QString* error = nullptr);
