@@ -12,6 +12,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,11 @@ TEST_F(DictionariesTest, ListsSharedAndOwnCategoriesOnly) {
     EXPECT_EQ(Titles(form.Entries()), QStringList({"顺丰"}));
     EXPECT_EQ(form.XEdit1->text(), "顺丰");
     EXPECT_EQ(form.XEdit2->text(), "顺丰速运");
+    if (const QByteArray shot = qgetenv("KIVO_DICTS_SHOT"); !shot.isEmpty()) {
+        form.show();
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+        form.grab().save(QString::fromLocal8Bit(shot));
+    }
     // Moving to the other category shows its (empty) entries.
     ASSERT_TRUE(form.Categories()->Locate("INNERID", "D2"));
     EXPECT_TRUE(Titles(form.Entries()).isEmpty());

@@ -19,6 +19,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -160,6 +161,11 @@ TEST_F(DataSourcesTest, ListShowsPasswordsMaskedAndKeepsThemStored) {
     EXPECT_FALSE(form.XBitBtn1->toolTip().contains("top"));
     EXPECT_EQ(form.CurrentValue(), stored);
     EXPECT_FALSE(form.SqlEditBtn->isVisibleTo(&form));
+    if (const QByteArray shot = qgetenv("KIVO_SOURCES_SHOT"); !shot.isEmpty()) {
+        form.show();
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+        form.grab().save(QString::fromLocal8Bit(shot));
+    }
 
     // Retitling changes the title only: the masked parameter is never written back.
     form.XEdit1->setText("商店");
