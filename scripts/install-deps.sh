@@ -11,6 +11,8 @@ PACKAGES=(
   # outside data through ODBC (unixODBC with its headers for the driver lists, the Qt driver,
   # and SQLite's ODBC driver for the tests)
   libqt6sql6-odbc unixodbc unixodbc-dev libsqliteodbc
+  # a PostgreSQL server and its ODBC driver, started by the outside-source test on loopback
+  postgresql odbc-postgresql
   # Firebird 3, embedded engine, client library, headers and isql-fb/gbak
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   # libraries
