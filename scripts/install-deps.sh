@@ -8,10 +8,11 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev python3
   # Qt 6 (widgets, print support, SQL with the Firebird driver)
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libqt6svg6
-  # outside data through ODBC (unixODBC with its headers for the driver lists, the Qt driver,
-  # and SQLite's ODBC driver for the tests)
-  libqt6sql6-odbc unixodbc unixodbc-dev libsqliteodbc
-  # a PostgreSQL server and its ODBC driver, started by the outside-source test on loopback
+  # outside data through ODBC: unixODBC with its headers for the driver lists, the Qt driver,
+  # and the drivers the connection dialog offers (SQLite, Access files through MDB Tools,
+  # SQL Server through FreeTDS, PostgreSQL)
+  libqt6sql6-odbc unixodbc unixodbc-dev libsqliteodbc odbc-mdbtools tdsodbc
+  # a PostgreSQL server and its ODBC driver; the outside-source test starts one on loopback
   postgresql odbc-postgresql
   # Firebird 3, embedded engine, client library, headers and isql-fb/gbak
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev

@@ -75,6 +75,22 @@ TEST(OdbcCatalog, OrdersTheDriversOfAFamilyFirst) {
     EXPECT_EQ(OdbcDriversOfFamily(drivers, ""), drivers);
 }
 
+TEST(OdbcConnectionDialog, OffersTheDriversOfTheAskedKindFirst) {
+    const QStringList drivers = ReadOdbcCatalog().Drivers;
+    for (const char* family : {"access", "sqlserver", "sqlite"}) {
+        const QStringList ofFamily = OdbcDriversOfFamily(drivers, family);
+        if (ofFamily.isEmpty()) continue;
+        TFrmOdbcConnection dialog(family, QString());
+        EXPECT_EQ(dialog.DriverList->currentText(), ofFamily.front()) << family;
+        EXPECT_EQ(dialog.DriverList->count(), drivers.size());
+        EXPECT_TRUE(dialog.RbDriver->isChecked());
+    }
+    // A stored string names its own driver and fields, also one that is not installed.
+    TFrmOdbcConnection stored("", "Driver={Gone Driver};Server=db.local;Port=1433;UID=sa;PWD=x;APP=kivo");
+    EXPECT_EQ(stored.DriverList->currentText(), "Gone Driver");
+    EXPECT_EQ(stored.ConnectionString(), "Driver={Gone Driver};Server=db.local;Port=1433;UID=sa;PWD=x;APP=kivo;");
+}
+
 bool SqliteDriverInstalled() { return ReadOdbcCatalog().Drivers.contains("SQLite3"); }
 
 // A SQLite file with one table, made through the driver manager itself.
