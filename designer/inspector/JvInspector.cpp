@@ -1,5 +1,7 @@
 #include "designer/inspector/JvInspector.h"
 
+#include "designer/inspector/JvInspectorCategoryItem.h"
+#include "designer/inspector/JvInspectorCompoundItem.h"
 #include "designer/inspector/JvInspectorData.h"
 #include "designer/inspector/JvInspectorEdit.h"
 #include "designer/inspector/JvInspectorPainter.h"
@@ -93,8 +95,7 @@ void TJvCustomInspector::AddObject(TPersistent* instance, const QString& caption
         if (instance) {
             TJvCustomInspectorItem* parent = root_.get();
             if (!caption.isEmpty()) {
-                // A plain grouping row; the category item proper comes with the data layer.
-                parent = new TJvCustomInspectorItem(root_.get(), nullptr);
+                parent = new TJvInspectorCustomCategoryItem(root_.get(), nullptr);
                 parent->SetDisplayName(caption);
             }
             TJvInspectorPropData::New(parent, instance, TJvInspectorPropData::ListedKinds());
@@ -227,7 +228,47 @@ void TJvCustomInspector::RebuildVisibleList() {
 
 TJvCustomInspectorItem* TJvCustomInspector::Selected() const { return VisibleItems(selectedIndex_); }
 
-TJvCustomInspectorItem* TJvCustomInspector::FocusedItem() const { return Selected(); }
+TJvCustomInspectorItem* TJvCustomInspector::FocusedItem() const {
+    TJvCustomInspectorItem* sel = Selected();
+    if (auto* compound = dynamic_cast<TJvInspectorCustomCompoundItem*>(sel))
+        if (TJvCustomInspectorItem* column = compound->SelectedColumnItem()) return column;
+    return sel;
+}
+
+namespace {
+TJvInspectorCustomCompoundItem* AsCompound(TJvCustomInspectorItem* item) {
+    return dynamic_cast<TJvInspectorCustomCompoundItem*>(item);
+}
+}  // namespace
+
+void TJvCustomInspector::SelectPreviousColumnOrRow() {
+    if (TJvInspectorCustomCompoundItem* compound = AsCompound(Selected()))
+        if (compound->SelectedColumnIndex() >= 1) {
+            compound->SetSelectedColumnIndex(compound->SelectedColumnIndex() - 1);
+            return;
+        }
+    if (selectedIndex_ <= 0) return;
+    TJvCustomInspectorItem* old = Selected();
+    SetSelectedIndex(selectedIndex_ - 1);
+    TJvCustomInspectorItem* now = Selected();
+    if (now != old)
+        if (TJvInspectorCustomCompoundItem* compound = AsCompound(now))
+            compound->SetSelectedColumnIndex(compound->ColumnCount() - 1);
+}
+
+void TJvCustomInspector::SelectNextColumnOrRow() {
+    if (TJvInspectorCustomCompoundItem* compound = AsCompound(Selected()))
+        if (compound->SelectedColumnIndex() < compound->ColumnCount() - 1) {
+            compound->SetSelectedColumnIndex(compound->SelectedColumnIndex() + 1);
+            return;
+        }
+    if (selectedIndex_ >= VisibleCount() - 1) return;
+    TJvCustomInspectorItem* old = Selected();
+    SetSelectedIndex(selectedIndex_ + 1);
+    TJvCustomInspectorItem* now = Selected();
+    if (now != old)
+        if (TJvInspectorCustomCompoundItem* compound = AsCompound(now)) compound->SetSelectedColumnIndex(0);
+}
 
 TJvCustomInspectorItem* TJvCustomInspector::VisibleItems(int index) const {
     return index >= 0 && index < VisibleCount() ? visible_[index] : nullptr;
@@ -551,12 +592,12 @@ void TJvCustomInspector::PainterFreed(TJvInspectorPainter* painter) {
 
 bool TJvCustomInspector::Focused() const {
     if (hasFocus()) return true;
-    TJvCustomInspectorItem* sel = Selected();
+    TJvCustomInspectorItem* sel = FocusedItem();
     return sel && (sel->EditFocused() || sel->DroppedDown());
 }
 
 void TJvCustomInspector::DeactivateSelected() {
-    if (TJvCustomInspectorItem* sel = Selected()) sel->Deactivate();
+    if (TJvCustomInspectorItem* sel = FocusedItem()) sel->Deactivate();
 }
 
 // ---- scroll bars ------------------------------------------------------------------------------
@@ -776,15 +817,15 @@ void TJvCustomInspector::HandleKey(int& key, Qt::KeyboardModifiers shift) {
             key = 0;
             break;
         case Qt::Key_Left:
-            if (selectedIndex_ > 0) SetSelectedIndex(selectedIndex_ - 1);
+            SelectPreviousColumnOrRow();
             key = 0;
             break;
         case Qt::Key_Right:
-            if (selectedIndex_ < last) SetSelectedIndex(selectedIndex_ + 1);
+            SelectNextColumnOrRow();
             key = 0;
             break;
         case Qt::Key_Tab:
-            if (wantTabs_ && selectedIndex_ < last) SetSelectedIndex(selectedIndex_ + 1);
+            if (wantTabs_) SelectNextColumnOrRow();
             key = 0;
             break;
         case Qt::Key_Plus:
@@ -803,7 +844,7 @@ void TJvCustomInspector::HandleKey(int& key, Qt::KeyboardModifiers shift) {
         }
     } else if (mods == Qt::ShiftModifier) {
         if (key == Qt::Key_Backtab || key == Qt::Key_Tab) {
-            if (wantTabs_ && selectedIndex_ > 0) SetSelectedIndex(selectedIndex_ - 1);
+            if (wantTabs_) SelectPreviousColumnOrRow();
             key = 0;
         }
     } else if (mods == Qt::ControlModifier) {
@@ -862,6 +903,7 @@ void TJvCustomInspector::HandleMouseDown(QMouseEvent* event, bool doubleClick) {
     const QPoint pos = event->position().toPoint();
     const int x = pos.x(), y = pos.y();
     const Qt::MouseButton button = event->button();
+    mouseDownShift_ = event->modifiers();
     QRect rowRect;
     int index = ItemAtPoint(x, y, &rowRect);
     TJvCustomInspectorItem* r = VisibleItems(index);
@@ -974,7 +1016,7 @@ void TJvCustomInspector::mouseReleaseEvent(QMouseEvent* event) {
 void TJvCustomInspector::wheelEvent(QWheelEvent* event) {
     event->accept();
     GuardInspectorEvent([&] {
-        TJvCustomInspectorItem* sel = Selected();
+        TJvCustomInspectorItem* sel = FocusedItem();
         if (sel && sel->DroppedDown() && sel->ListBox()) {
             QApplication::sendEvent(sel->ListBox()->viewport(), event);
             return;

@@ -183,6 +183,9 @@ public:
     TInspectorEditorKeyEvent OnEditorKeyUp;
     TOnJvInspectorMouseDown OnEditorMouseDown;
 
+    // The shift keys held at the last mouse press on the grid (items' MouseDown lacks them).
+    Qt::KeyboardModifiers MouseDownShift() const { return mouseDownShift_; }
+
     // Counts rebuilds of the listed rows (for callers that batch their changes).
     int RebuildCount() const { return rebuildCount_; }
 
@@ -204,6 +207,10 @@ protected:
 private:
     void HandleKey(int& key, Qt::KeyboardModifiers shift);
     void HandleMouseDown(QMouseEvent* event, bool doubleClick);
+    // Left and Right (and Tab with WantTabs) move between the columns of a compound
+    // row before they move to the neighbouring row.
+    void SelectPreviousColumnOrRow();
+    void SelectNextColumnOrRow();
     void OnScrollAction(int action);
     int WidthBasis() const;
     void SizeBandTo(int x);
@@ -244,6 +251,7 @@ private:
     bool destroying_ = false;
     bool settingScrollBars_ = false;
     int rebuildCount_ = 0;
+    Qt::KeyboardModifiers mouseDownShift_;
 
     friend class TJvCustomInspectorItem;
 };

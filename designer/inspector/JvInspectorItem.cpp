@@ -1,6 +1,7 @@
 #include "designer/inspector/JvInspectorItem.h"
 
 #include "designer/inspector/JvInspector.h"
+#include "designer/inspector/JvInspectorCompoundItem.h"
 #include "designer/inspector/JvInspectorData.h"
 #include "designer/inspector/JvInspectorEdit.h"
 #include "designer/inspector/JvInspectorPainter.h"
@@ -217,7 +218,14 @@ int TJvCustomInspectorItem::Level() const {
     return n - 1;
 }
 
-bool TJvCustomInspectorItem::IsCompoundColumn() const { return false; }
+bool TJvCustomInspectorItem::IsCompoundColumn() const {
+    const auto* compound = dynamic_cast<const TJvInspectorCustomCompoundItem*>(parent_);
+    return compound && compound->IndexOfColumn(this) >= 0;
+}
+
+void TJvCustomInspectorItem::DetachChild(TJvCustomInspectorItem* item) {
+    children_.erase(std::remove(children_.begin(), children_.end(), item), children_.end());
+}
 
 bool TJvCustomInspectorItem::HasViewableItems() const {
     for (const TJvCustomInspectorItem* c : children_)

@@ -161,9 +161,10 @@ public:
     TJvCustomInspectorItem* DisplayParent() const;
     virtual QString GetDisplayValue() const;
     bool DroppedDown() const { return droppedDown_; }
-    QWidget* EditCtrl() const { return editCtrl_; }
-    bool EditCtrlDestroying() const { return editCtrlDestroying_; }
-    bool Editing() const { return editing_; }
+    // A compound row answers these three for the item of its selected column.
+    virtual QWidget* EditCtrl() const { return editCtrl_; }
+    virtual bool EditCtrlDestroying() const { return editCtrlDestroying_; }
+    virtual bool Editing() const { return editing_; }
     bool Expanded() const { return (flags_ & iifExpanded) != 0; }
     TInspectorItemFlags Flags() const { return flags_; }
     virtual int Height() const;
@@ -280,6 +281,9 @@ public:
     bool UseNameColor = false;
 
 protected:
+    // Takes a child out of the children list without freeing it; it keeps this item as
+    // its parent (a compound row's column items live so).
+    void DetachChild(TJvCustomInspectorItem* item);
     // The data's value text for the edit button and the editor (empty without data).
     QString DataText() const;
     // Whether the data can be read; false without data.

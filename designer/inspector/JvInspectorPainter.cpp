@@ -1,6 +1,7 @@
 #include "designer/inspector/JvInspectorPainter.h"
 
 #include "designer/inspector/JvInspector.h"
+#include "designer/inspector/JvInspectorCompoundItem.h"
 #include "designer/inspector/JvInspectorItem.h"
 
 #include <QFontMetrics>
@@ -98,7 +99,7 @@ void TJvInspectorPainter::SetItemRect(TInspectorPaintRect kind, const QRect& rec
 
 void TJvInspectorPainter::HideEditor() {
     if (!inspector_) return;
-    if (TJvCustomInspectorItem* sel = inspector_->Selected()) sel->SetRects(iprEditValue, QRect());
+    if (TJvCustomInspectorItem* sel = inspector_->FocusedItem()) sel->SetRects(iprEditValue, QRect());
 }
 
 void TJvInspectorPainter::SetDefaults() {}
@@ -517,7 +518,8 @@ void TJvInspectorDotNETPainter::ApplyNameFont() {
     if (!item) return;
     TInspectorCanvas& c = *Canvas();
     const bool selected = CurrentIndex() >= 0 && CurrentIndex() == Inspector()->SelectedIndex();
-    if (!selected) {
+    // A compound row marks its selected column itself.
+    if (!selected || dynamic_cast<TJvInspectorCustomCompoundItem*>(item)) {
         c.BrushColor = item->IsCategory() && item->Level() == 0 ? CategoryColor() : BackgroundColor();
     } else if (Inspector()->Focused()) {
         c.BrushColor = SelectedColor();
@@ -558,7 +560,10 @@ void TJvInspectorDotNETPainter::DoPaintItem() {
     const int x1 = l + level * ih + w1;
     if (x1 <= d - 1) {
         const int x2 = std::min(x1 + w1, d - 1) + 1;
-        const bool selected = index >= 0 && index == grid->SelectedIndex();
+        bool selected = index >= 0 && index == grid->SelectedIndex();
+        // The strip belongs to the first column of a compound row that names its columns.
+        if (auto* compound = dynamic_cast<TJvInspectorCustomCompoundItem*>(item))
+            if (compound->SelectedColumnIndex() != 0 && !compound->SingleName()) selected = false;
         if (levelZeroCategory)
             c.BrushColor = CategoryColor();
         else if (selected)

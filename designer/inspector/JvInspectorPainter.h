@@ -83,6 +83,13 @@ public:
     TJvCustomInspector* Inspector() const { return inspector_; }
     TInspectorCanvas* Canvas() const { return canvas_; }
     TJvCustomInspectorItem* CurrentItem() const { return item_; }
+    // Makes item the current one and returns the previous; a compound row computes its
+    // column items' editor rectangles this way, as for plain rows.
+    TJvCustomInspectorItem* SwapCurrentItem(TJvCustomInspectorItem* item) {
+        TJvCustomInspectorItem* previous = item_;
+        item_ = item;
+        return previous;
+    }
     int CurrentIndex() const { return itemIndex_; }
     const QPixmap* ButtonImage() const { return buttonImage_; }
     // Older stored forms: "NameColor", "ValueColor", "CategoryTextColor",

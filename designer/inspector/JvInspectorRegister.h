@@ -127,6 +127,11 @@ TJvInspectorRegister& GenericItemRegister();
 TJvInspectorRegister& PropDataItemRegister();
 void RegisterPropDataItemClasses(TJvInspectorRegister& reg);
 void RegisterFontNameItem(TJvInspectorRegister& reg);
+// The rows of object references, string lists and variants (defined with those
+// classes): entries of the generic register, and the font-name entry of the register
+// of published-property data.
+void RegisterObjectItemClasses(TJvInspectorRegister& reg);
+void RegisterObjectPropItemClasses(TJvInspectorRegister& reg);
 
 // The integer type of row heights and sizing factors, with its four identifiers.
 const TTypeInfo& TypeInfoTItemRowSizing();

@@ -4,6 +4,7 @@
 #include "designer/inspector/JvInspectorRegister.h"
 #include "designer/inspector/items/JvInspectorBooleanItem.h"
 #include "designer/inspector/items/JvInspectorCharItem.h"
+#include "designer/inspector/items/JvInspectorDateTimeItems.h"
 #include "designer/inspector/items/JvInspectorEnumItem.h"
 #include "designer/inspector/items/JvInspectorFloatItem.h"
 #include "designer/inspector/items/JvInspectorInt64Item.h"
@@ -67,6 +68,10 @@ void RegisterPropDataItemClasses(TJvInspectorRegister& reg) {
     const TJvInspectorItemClass boolean = TJvInspectorBooleanItem::StaticItemClass();
     AddEntry<Type>(reg, boolean, &TypeInfoBoolean());
     // Delphi's ByteBool, WordBool and LongBool have no descriptors of their own here.
+    AddEntry<Type>(reg, TJvInspectorDateItem::StaticItemClass(), &TypeInfoTDate());
+    AddEntry<Type>(reg, TJvInspectorTimeItem::StaticItemClass(), &TypeInfoTTime());
+    AddEntry<Type>(reg, TJvInspectorDateTimeItem::StaticItemClass(), &TypeInfoTDateTime());
+    RegisterObjectItemClasses(reg);
 }
 
 void RegisterFontNameItem(TJvInspectorRegister& reg) {
@@ -74,6 +79,7 @@ void RegisterFontNameItem(TJvInspectorRegister& reg) {
     // The generic register must exist first: the published-property register asks it.
     if (!GenericHolder()) GenericItemRegister();
     if (!GenericHolder()) throw EJvInspectorReg(QStringLiteral("Unable to create generic item registration list"));
+    RegisterObjectPropItemClasses(reg);
 }
 
 void FinalizeInspectorData() {
