@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -125,9 +126,12 @@ TDesignOptionArea::TDesignOptionArea(QWidget* parent) : QWidget(parent) {
         CB_1DBarCodePrintText = new QCheckBox(QStringLiteral("不打印文字"), Ext1DBarCodeDesignedPanel);
         CB_1DBarCodePrintAllText = new QCheckBox(QStringLiteral("使用全部数据生成条码"), Ext1DBarCodeDesignedPanel);
         CB_1DBarCodePrintSubText = new QCheckBox(QStringLiteral("使用部分数据生成条码"), Ext1DBarCodeDesignedPanel);
+        // Unbounded, so that the element's values come back unchanged when the page is applied.
         CB_1DBarCodePrintSubTextEditMin = new QSpinBox(Ext1DBarCodeDesignedPanel);
+        CB_1DBarCodePrintSubTextEditMin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         CB_1DBarCodePrintSubTextEditMin->setValue(1);
         CB_1DBarCodePrintSubTextEditMax = new QSpinBox(Ext1DBarCodeDesignedPanel);
+        CB_1DBarCodePrintSubTextEditMax->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         CB_1DBarCodePrintSubTextEditMax->setValue(5);
         for (QWidget* w : std::vector<QWidget*>{CB_1DBarCodeCheckSum, CB_1DBarCodePrintText, CB_1DBarCodePrintAllText,
                                                 CB_1DBarCodePrintSubText, CB_1DBarCodePrintSubTextEditMin,
@@ -138,6 +142,23 @@ TDesignOptionArea::TDesignOptionArea(QWidget* parent) : QWidget(parent) {
                                                 CB_1DBarCodePrintSubTextEditMin, CB_1DBarCodePrintSubTextEditMax})
             w->hide();
         l->addStretch();
+        connect(Rg_1DBarCode, &TXRadioGroup::itemIndexChanged, this, [this](int) { ApplyBarcodePage(); });
+        for (QCheckBox* box : {CB_1DBarCodeCheckSum, CB_1DBarCodePrintText})
+            connect(box, &QCheckBox::toggled, this, [this](bool) { ApplyBarcodePage(); });
+        for (QSpinBox* edit : {CB_1DBarCodePrintSubTextEditMin, CB_1DBarCodePrintSubTextEditMax})
+            connect(edit, &QSpinBox::valueChanged, this, [this](int) { ApplyBarcodePage(); });
+        // All data and part of the data exclude each other.
+        const auto exclusive = [this](QCheckBox* ticked, QCheckBox* other) {
+            connect(ticked, &QCheckBox::toggled, this, [this, other](bool on) {
+                if (on) {
+                    const QSignalBlocker muted(other);
+                    other->setChecked(false);
+                }
+                ApplyBarcodePage();
+            });
+        };
+        exclusive(CB_1DBarCodePrintAllText, CB_1DBarCodePrintSubText);
+        exclusive(CB_1DBarCodePrintSubText, CB_1DBarCodePrintAllText);
     }
 
     ExtDesignedLinePanel = AddPage(QStringLiteral("直线"), new QWidget);
@@ -237,6 +258,16 @@ void TDesignOptionArea::FillBarcodePage(IKivo1dBarCodeDesign& barcode) {
     CB_1DBarCodePrintSubText->setChecked(barcode.GetBarCodeSubTextType() == 1);
     CB_1DBarCodePrintSubTextEditMin->setValue(barcode.GetBarCodeSubTextMin());
     CB_1DBarCodePrintSubTextEditMax->setValue(barcode.GetBarCodeSubTextMax());
+}
+
+void TDesignOptionArea::ApplyBarcodePage() {
+    if (!barcodeTarget_ || Rg_1DBarCode->ItemIndex() < 0) return;
+    barcodeTarget_->SetBarCode1DType(Rg_1DBarCode->ItemIndex());
+    barcodeTarget_->SetBarCode1DCheckSum(CB_1DBarCodeCheckSum->isChecked());
+    barcodeTarget_->SetBarCodeTextType(CB_1DBarCodePrintText->isChecked() ? 1 : 0);
+    barcodeTarget_->SetBarCodeSubTextType(CB_1DBarCodePrintAllText->isChecked() ? 0 : 1);
+    barcodeTarget_->SetBarCodeSubTextMin(CB_1DBarCodePrintSubTextEditMin->value());
+    barcodeTarget_->SetBarCodeSubTextMax(CB_1DBarCodePrintSubTextEditMax->value());
 }
 
 void TDesignOptionArea::PressPenButton(std::array<QToolButton*, 5>& buttons, int style) {

@@ -43,6 +43,12 @@ public:
     void ApplySaveToField();
     // The element the save-to list writes to; nullptr when none is selected.
     void SetStoreTarget(IKIVODBStore* store) { storeTarget_ = store; }
+    // Writes type, check digit, text and partial-data values, in that order, into the
+    // barcode the page shows; nothing while no type is chosen. Every barcode control's
+    // change runs it.
+    void ApplyBarcodePage();
+    // The barcode the barcode page writes to; nullptr when none is selected.
+    void SetBarcodeTarget(IKivo1dBarCodeDesign* barcode) { barcodeTarget_ = barcode; }
 
     // On while pages are filled: the page handlers change nothing meanwhile.
     bool FillingPages = false;
@@ -87,4 +93,5 @@ private:
     static void SetPanelColor(QFrame* panel, TColor color);
 
     IKIVODBStore* storeTarget_ = nullptr;
+    IKivo1dBarCodeDesign* barcodeTarget_ = nullptr;
 };

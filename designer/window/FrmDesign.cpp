@@ -2,6 +2,7 @@
 
 #include "designer/pages/DesignBindingGroup.h"
 #include "designer/pages/DesignOptionArea.h"
+#include "designer/settings/DesignBindings.h"
 #include "designer/window/ColorSwatch.h"
 #include "designer/window/DesignInspectorView.h"
 #include "designer/window/DesignPalette.h"
@@ -28,9 +29,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -87,6 +91,7 @@ TFrmDesign::TFrmDesign(QWidget* parent) : QDialog(parent) {
     XPanel8 = new QWidget(this);
     root->addWidget(XPanel8);
     BuildToolbars();
+    BuildPageSizeBar();
 
     auto* middle = new QHBoxLayout;
     root->addLayout(middle, 1);
@@ -100,14 +105,25 @@ TFrmDesign::TFrmDesign(QWidget* parent) : QDialog(parent) {
     XScrollBox1->installEventFilter(this);
     middle->addWidget(XScrollBox1, 1);
 
-    auto* right = new QVBoxLayout;
-    middle->addLayout(right);
-    GroupBox1 = new TDesignBindingGroup(this);
+    // The binding group and the option pages together are taller than many screens: they
+    // scroll rather than push the window's bottom off the screen.
+    auto* rightBox = new QScrollArea(this);
+    rightBox->setObjectName(QStringLiteral("RightColumn"));
+    rightBox->setWidgetResizable(true);
+    rightBox->setFrameShape(QFrame::NoFrame);
+    rightBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rightColumn = new QWidget(rightBox);
+    auto* right = new QVBoxLayout(rightColumn);
+    right->setContentsMargins(0, 0, 0, 0);
+    GroupBox1 = new TDesignBindingGroup(rightColumn);
     GroupBox1->setFixedWidth(300);
     right->addWidget(GroupBox1);
-    OptionArea = new TDesignOptionArea(this);
+    OptionArea = new TDesignOptionArea(rightColumn);
     OptionArea->setFixedWidth(300);
     right->addWidget(OptionArea, 1);
+    rightBox->setWidget(rightColumn);
+    rightBox->setFixedWidth(300 + rightBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    middle->addWidget(rightBox);
     GroupBox1->SetBindKind(0);
 
     XStatusBar1 = new QWidget(this);
@@ -180,6 +196,8 @@ void TFrmDesign::BuildToolbars() {
     layout->addStretch();
     connect(ToolButton13, &QToolButton::clicked, this, [this] { SaveTemplate(); });
     connect(DelBtn, &QToolButton::clicked, this, [this] { DelBtnClick(); });
+    // Only a user's choice: the selection fills the list without writing the size back.
+    connect(FontSizeCombobox, &QComboBox::activated, this, [this](int) { FontSizeComboboxSelect(); });
 }
 
 void TFrmDesign::BuildLeftColumn(QWidget* column) {
@@ -275,6 +293,9 @@ TEditPanels* TFrmDesign::OpenTemplate(const QString& xml) {
     currentElement_ = nullptr;
     currentControl_ = nullptr;
     objectView_->ClearItems();
+    // The pages must not write into elements of the page that goes now.
+    OptionArea->SetStoreTarget(nullptr);
+    OptionArea->SetBarcodeTarget(nullptr);
     designPage_.reset();
     designPage_ = std::make_unique<TEditPanels>(XScrollBox1);
     TKIVODesignPanel* panel = designPage_->DesignPanel();
@@ -309,7 +330,7 @@ bool TFrmDesign::SaveTemplate() {
         const QString xml = BuildTemplateXml(*designPage_, this);
         const TDesignSaveResult result = OnSaveTemplate(xml, pageId, false);
         if (!result.Ok) {
-            ShowErrorBox(QStringLiteral("模板保存失败：") + result.Error);
+            if (!result.Error.isEmpty()) ShowErrorBox(QStringLiteral("模板保存失败：") + result.Error);
             return false;
         }
         SavedTemplateXml = xml;
@@ -318,7 +339,7 @@ bool TFrmDesign::SaveTemplate() {
         const QString settings = BuildSettingsXml();
         const TDesignSaveResult result = OnSaveSettings(settings, pageId, false);
         if (!result.Ok) {
-            ShowErrorBox(QStringLiteral("模板设置保存失败：") + result.Error);
+            if (!result.Error.isEmpty()) ShowErrorBox(QStringLiteral("模板设置保存失败：") + result.Error);
             return false;
         }
         SavedSettingsXml = settings;
@@ -441,6 +462,7 @@ void TFrmDesign::SelectElementById(const QString& id) {
 void TFrmDesign::SelectionChanged(QObject* sender) {
     OptionArea->HideOptionPages();
     OptionArea->SetStoreTarget(nullptr);
+    OptionArea->SetBarcodeTarget(nullptr);
     objectView_->ClearItems();
     GroupBox1->ShowBindingGroup(false, true);
     auto* surface = dynamic_cast<TJvDesignSurface*>(sender);
@@ -517,6 +539,7 @@ void TFrmDesign::SelectionChanged(QObject* sender) {
         if (auto* barcode = queryFace<IKivo1dBarCodeDesign>(object)) {
             OptionArea->ShowOptionPage(OptionArea->Ext1DBarCodeDesignedPanel);
             OptionArea->FillBarcodePage(*barcode);
+            OptionArea->SetBarcodeTarget(barcode);
         }
         if (auto* line = queryFace<IKivoLineDesign>(object)) {
             OptionArea->ShowOptionPage(OptionArea->ExtDesignedLinePanel);
@@ -549,4 +572,83 @@ void TFrmDesign::ShowPropertyHelp(Qt::MouseButton button, const QString& propNam
 
 void TFrmDesign::Inspector1AfterItemCreate(TPropertyRowLook& row, const QString& itemClassName) {
     ApplyDesignerRowLook(row, itemClassName, currentControl_ ? ElementClassName(currentControl_) : QString());
+}
+
+void TFrmDesign::FontSizeComboboxSelect() {
+    auto* text = queryFace<IKIVOTextDesign>(DesignObjectOf(CurrentElement()));
+    if (!text) return;
+    const QString size = FontSizeCombobox->currentText();
+    if (FontSizeCombobox->findText(size, Qt::MatchExactly) < 0) return;
+    bool ok = false;
+    const int value = size.toInt(&ok, 10);
+    text->SetFontSize(ok ? value : 9);
+}
+
+// ---- page size, offsets and the settings text ----------------------------------------------
+
+void TFrmDesign::BuildPageSizeBar() {
+    QWidget* row = NewToolRow(XPanel8);
+    auto* panelLayout = static_cast<QVBoxLayout*>(XPanel8->layout());
+    panelLayout->insertWidget(panelLayout->count() - 1, row);  // above the closing stretch
+    auto edit = [row](const char* name) {
+        auto* e = new QLineEdit(row);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setFixedWidth(56);
+        return e;
+    };
+    xlabel2 = new QLabel(QStringLiteral("模版物理长度(水平)"), row);
+    AddToRow(row, xlabel2);
+    XEdit1 = edit("XEdit1");
+    AddToRow(row, XEdit1);
+    AddToRow(row, new QLabel(QStringLiteral("(垂直)"), row));
+    XEdit2 = edit("XEdit2");
+    AddToRow(row, XEdit2);
+    AddToRow(row, new QLabel(QStringLiteral("左右偏移"), row));
+    XEdit3 = edit("XEdit3");
+    AddToRow(row, XEdit3);
+    AddToRow(row, new QLabel(QStringLiteral("上下偏移"), row));
+    XEdit4 = edit("XEdit4");
+    AddToRow(row, XEdit4);
+    OffSetRd1 = new QRadioButton(QStringLiteral("像素"), row);
+    OffSetRd2 = new QRadioButton(QStringLiteral("毫米"), row);
+    OffSetRd1->setChecked(true);
+    AddToRow(row, OffSetRd1);
+    AddToRow(row, OffSetRd2);
+    ModelTypeLabel = new QLabel(QStringLiteral("模版类型"), row);
+    CB_ModelTypeList = new QComboBox(row);
+    AddToRow(row, ModelTypeLabel);
+    AddToRow(row, CB_ModelTypeList);
+    ModelTypeLabel->setVisible(false);
+    CB_ModelTypeList->setVisible(false);
+    XEdit1->setText(QStringLiteral("1"));
+    XEdit2->setText(QStringLiteral("1"));
+    XEdit3->setText(QStringLiteral("0"));
+    XEdit4->setText(QStringLiteral("0"));
+    connect(CB_ModelTypeList, &QComboBox::currentIndexChanged, this, [this] { FillSaveToFields(); });
+}
+
+void TFrmDesign::FillSaveToFields() {
+    // No template type is ever offered, so the save-to list keeps its sixty fields.
+}
+
+TDesignSettingsValues TFrmDesign::SettingsValues() const {
+    TDesignSettingsValues v;
+    v.RealWidth = XEdit1->text();
+    v.RealHeight = XEdit2->text();
+    v.PrintLeft = XEdit3->text();
+    v.PrintTop = XEdit4->text();
+    v.DocType = CB_ModelTypeList->currentIndex();
+    v.OffsetsInMm = OffSetRd2->isChecked();
+    v.Layout = {BoUserPrintSetting, PrintXCount, PrintXWidth, PrintYCount, PrintYWidth};
+    v.ExprText = ExprText;
+    v.ExprEnabled = ExprEnabled;
+    v.MergeOptions = MergeOptionTexts;
+    v.PrintPaperWidth = PrintPaperWidth;
+    v.PrintPaperHeight = PrintPaperHeight;
+    v.Bindings = CollectDesignBindings();
+    return v;
+}
+
+void TFrmDesign::UseSettingsFromControls() {
+    SettingsXmlBuilder = [this] { return BuildDesignSettingsXml(SettingsValues()); };
 }

@@ -5,6 +5,7 @@
 // opens a page from template XML, places, lists, selects and hides elements, and hands
 // the page and settings texts to its callbacks when the user saves.
 #include "designer/captions/PropertyRowLook.h"
+#include "designer/settings/DesignSettingsXml.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -18,7 +19,9 @@ class IDesignObjectView;
 class IKIVOElment;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenuBar;
+class QRadioButton;
 class QScrollArea;
 class QTimer;
 class QToolButton;
@@ -29,7 +32,8 @@ class TEditPanels;
 class TJvDesignScrollBox;
 class TJvDesignSurface;
 
-// What a save callback answers: Ok false with the reason when the text was not stored.
+// What a save callback answers: Ok false with the reason when the text was not stored;
+// no reason when the callback has already told the user.
 struct TDesignSaveResult {
     bool Ok = true;
     QString Error;
@@ -82,6 +86,8 @@ public:
     void Timer1Timer();
     void ShowPropertyHelp(Qt::MouseButton button, const QString& propName);
     void Inspector1AfterItemCreate(TPropertyRowLook& row, const QString& itemClassName);
+    // The size chosen in the size list goes to the selected element.
+    void FontSizeComboboxSelect();
     // Puts another property view in the place of the current one (the window owns it).
     void SetObjectView(std::unique_ptr<IDesignObjectView> view);
     IDesignObjectView& ObjectView() const { return *objectView_; }
@@ -124,6 +130,26 @@ public:
     std::array<QLabel*, 2> StatusPanels{};  // 300 px (blue) and 150 px
     QTimer* Timer1;
 
+    // ---- page size, offsets and template type (filled by the caller from the settings) --
+    QLabel* xlabel2;
+    QLineEdit* XEdit1;            // physical width, mm
+    QLineEdit* XEdit2;            // physical height, mm
+    QLineEdit* XEdit3;            // left/right print offset, negative to the left
+    QLineEdit* XEdit4;            // up/down print offset, negative upward
+    QRadioButton* OffSetRd1;      // 像素
+    QRadioButton* OffSetRd2;      // 毫米
+    QComboBox* CB_ModelTypeList;  // hidden and without entries
+    QLabel* ModelTypeLabel;
+    // The save-to lists follow the template type; without types they keep their entries.
+    void FillSaveToFields();
+    void SetExprEnabled(bool on) { ExprEnabled = on; }
+    // What the settings text is built from: the fields and controls above and the
+    // bindings of the visible elements.
+    TDesignSettingsValues SettingsValues() const;
+    // From now on the settings text is built from SettingsValues rather than handed back
+    // as loaded.
+    void UseSettingsFromControls();
+
 protected:
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
@@ -134,6 +160,7 @@ private:
     // failed).
     bool FormClose();
     void BuildToolbars();
+    void BuildPageSizeBar();
     void BuildLeftColumn(QWidget* column);
     void ArrangePalette();
     void ApplyToolsMode();

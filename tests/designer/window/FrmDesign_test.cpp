@@ -4,8 +4,8 @@
 #include "designer/window/FrmDesign.h"
 
 #include "designer/inspector/JvInspector.h"
-#include "designer/inspector/items/JvInspectorBooleanItem.h"
 #include "designer/inspector/JvInspectorEdit.h"
+#include "designer/inspector/items/JvInspectorBooleanItem.h"
 #include "designer/pages/DesignBindingGroup.h"
 #include "designer/pages/DesignOptionArea.h"
 #include "designer/window/DesignInspectorView.h"
@@ -25,11 +25,13 @@
 #include "elements/reflection/Reflection.h"
 #include "elements/xml/TemplateXml.h"
 #include "elements/xml/XmlDocument.h"
+#include "foundation/controls/standard/XRadioGroup.h"
 #include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/settings/CommonState.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -400,10 +403,61 @@ TEST_F(FrmDesignTest, BarcodeLineAndShapeShowTheirPage) {
     for (int i = 0; i < area.ExtDesignedPage->count(); ++i) visibleTabs += area.ExtDesignedPage->isTabVisible(i);
     EXPECT_EQ(visibleTabs, 1);
     EXPECT_TRUE(form->GroupBox1->RadioButton4->isVisible());
+    // The tallest page scrolls with the binding group instead of making the window
+    // taller than a small screen.
+    EXPECT_LE(form->minimumSizeHint().height(), 768);
 
     Click(QPoint(30, 110));
     EXPECT_EQ(area.ExtDesignedPage->currentWidget(), area.ExtShapeDesignedPanel);
     EXPECT_FALSE(area.FillingPages);
+}
+
+TEST_F(FrmDesignTest, BarcodePageWritesEveryValueIntoTheSelectedBarcode) {
+    const QString xml = Template(
+        Node("TKivo1dCode", kLabelId, 20, 20,
+             QStringLiteral(
+                 "<BarCode1DType VALUE=\"14\" TYPE=\"NUM\"/><BarCodeSubTextMax VALUE=\"150\" TYPE=\"NUM\"/>")) +
+        Node("TKivo1dCode", kEditId, 20, 100, QStringLiteral("<BarCode1DType VALUE=\"3\" TYPE=\"NUM\"/>")));
+    ASSERT_NE(Open(xml), nullptr);
+    auto face = [this](const QString& id) {
+        return queryFace<IKivo1dBarCodeDesign>(dynamic_cast<IKIVOElment*>(Element(id))->GetDesign()->GetObject());
+    };
+    IKivo1dBarCodeDesign* first = face(kLabelId);
+    IKivo1dBarCodeDesign* second = face(kEditId);
+    TDesignOptionArea& area = *form->OptionArea;
+    Click(QPoint(30, 30));
+    ASSERT_EQ(area.Rg_1DBarCode->ItemIndex(), 14);
+    EXPECT_EQ(area.CB_1DBarCodePrintSubTextEditMax->value(), 150);
+
+    // Each change writes the whole page: the type with the check digit, text and part.
+    area.Rg_1DBarCode->Button(6)->click();
+    EXPECT_EQ(first->GetBarCode1DType(), 6);
+    area.CB_1DBarCodePrintText->click();
+    EXPECT_EQ(first->GetBarCodeTextType(), 1);
+    area.CB_1DBarCodePrintSubText->setChecked(true);
+    EXPECT_FALSE(area.CB_1DBarCodePrintAllText->isChecked());
+    EXPECT_EQ(first->GetBarCodeSubTextType(), 1);
+    area.CB_1DBarCodePrintSubTextEditMin->setValue(2);
+    EXPECT_EQ(first->GetBarCodeSubTextMin(), 2);
+    EXPECT_EQ(first->GetBarCodeSubTextMax(), 150) << "a value the page holds as it is";
+    area.CB_1DBarCodePrintAllText->setChecked(true);
+    EXPECT_FALSE(area.CB_1DBarCodePrintSubText->isChecked());
+    EXPECT_EQ(first->GetBarCodeSubTextType(), 0);
+    EXPECT_EQ(first->GetBarCode1DType(), 6);
+
+    // Filling the page for another barcode writes nothing into either.
+    Click(QPoint(30, 110));
+    EXPECT_EQ(area.Rg_1DBarCode->ItemIndex(), 3);
+    EXPECT_EQ(second->GetBarCode1DType(), 3);
+    EXPECT_EQ(second->GetBarCodeTextType(), 0);
+    EXPECT_EQ(first->GetBarCodeTextType(), 1);
+
+    // Once the page is opened anew, the page writes into none of its elements.
+    ASSERT_NE(Open(xml), nullptr);
+    area.Rg_1DBarCode->Button(0)->click();
+    area.CB_1DBarCodeCheckSum->click();
+    EXPECT_EQ(face(kLabelId)->GetBarCode1DType(), 14);
+    EXPECT_FALSE(face(kLabelId)->GetBarCode1DCheckSum());
 }
 
 TEST_F(FrmDesignTest, ElementListAndIdSelect) {
