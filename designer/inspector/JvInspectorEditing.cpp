@@ -87,6 +87,7 @@ void TJvCustomInspectorItem::InitEdit() {
     const QString text = DataAssigned(data_) ? GetDisplayValue() : QString();
     SetEditText(text, false);
     lastEditValue_ = text;
+    refusedText_.reset();
     SelectAllInspectorEdit(editor);
     if (inspector_->hasFocus() && editor->focusPolicy() != Qt::NoFocus) editor->setFocus();
 }
@@ -116,8 +117,11 @@ void TJvCustomInspectorItem::Apply() {
     if (!editing_ || !editCtrl_ || !inspector_) return;
     const std::shared_ptr<bool> alive = alive_;
     QString text = EditText();
+    // A text refused as it was typed has had its message; Enter or leaving the row does
+    // not show it again.
     const bool unchanged =
-        DataAssigned(data_) && text == GetDisplayValue() && (!AutoUpdate() || text == lastEditValue_);
+        (refusedText_ && *refusedText_ == text) ||
+        (DataAssigned(data_) && text == GetDisplayValue() && (!AutoUpdate() || text == lastEditValue_));
     bool failed = false;
     if (!unchanged && inspector_->DoItemValueChanging(this, text)) {
         ++applying_;
@@ -157,7 +161,14 @@ void TJvCustomInspectorItem::Undo() {
 
 void TJvCustomInspectorItem::EditChange() {
     if (suppressChange_ || !AutoUpdate() || !editCtrl_) return;
-    SetDisplayValue(EditText());
+    const QString text = EditText();
+    try {
+        SetDisplayValue(text);
+    } catch (...) {
+        refusedText_ = text;
+        throw;
+    }
+    refusedText_.reset();
     InvalidateItem();
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -317,6 +318,9 @@ private:
     int dropDownCount_ = 8;
     int applying_ = 0;
     QString lastEditValue_;
+    // The text the editor last refused while it was typed (rows that update as they are
+    // typed): applying that same text again shows no second message.
+    std::optional<QString> refusedText_;
     bool destroying_ = false;
     bool suppressChange_ = false;
     // Cleared when the item dies, so that code running inside its handlers can tell.

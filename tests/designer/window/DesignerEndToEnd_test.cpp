@@ -303,8 +303,8 @@ TEST_F(DesignerEndToEndTest, EveryEditSurvivesSaveAndReopen) {
         const std::size_t shown = boxes.Requests().size();
         EXPECT_EQ(user->Type(length, QString::fromLatin1(r.typed), true), QString::fromLatin1(r.typed)) << r.typed;
         const QStringList messages = BoxesSince(shown);
-        EXPECT_FALSE(messages.isEmpty()) << r.typed;
-        for (const QString& m : messages) EXPECT_EQ(m, QString::fromLatin1(r.message));
+        // Refused while typed, the text is not refused a second time on Enter.
+        EXPECT_EQ(messages, QStringList{QString::fromLatin1(r.message)}) << r.typed;
         EXPECT_EQ(MaxCharLen(edit), 40) << r.typed;
         QLineEdit* editor = qobject_cast<QLineEdit*>(user->Grid()->Selected()->EditCtrl());
         QTest::keyClick(editor, Qt::Key_Escape);
