@@ -8,6 +8,7 @@
 #include "foundation/grid/OrvoDbGrid.h"
 #include "foundation/messages/AppMessageBox.h"
 #include "records/dictionaries/DictionaryStore.h"
+#include "records/forms/RecordFormParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,44 +18,17 @@
 
 namespace {
 
-void FailureBox(const QString& what, const QString& error) {
-    ShowErrorBox(what + QStringLiteral("失败:\r\n") + error, true);
-}
-
-TXButton* NewButton(QWidget* owner, const char* name, const QString& caption) {
-    auto* b = new TXButton(owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setAutoDefault(false);
-    return b;
-}
-
-TOrvoDbGrid* NewGrid(QWidget* owner, const char* name, const QList<TOrvoGridColumn>& columns) {
-    auto* grid = new TOrvoDbGrid(owner);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->SetReadOnly(true);
-    grid->SetOptions(grid->Options() | dgRowSelect);
-    grid->SetColumns(columns);
-    return grid;
-}
-
-QString FieldText(const TOrvoDataSet& set, const char* name) {
-    if (!set.Active() || set.IsEmpty()) return QString();
-    const TOrvoField* f = set.FindField(QString::fromLatin1(name));
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
-
 // Copies the shared query's rows into the form's list; the message on failure.
 bool CopyRows(TFireBirdQuery* query, bool opened, const QString& error, TOrvoDataSet& into, const QString& what) {
     if (!opened) {
-        FailureBox(what, error);
+        ShowFailureBox(what, error);
         return false;
     }
     try {
         CopyDataSetToMemory(*query, into);
         return true;
     } catch (const std::exception& e) {
-        FailureBox(what, QString::fromUtf8(e.what()));
+        ShowFailureBox(what, QString::fromUtf8(e.what()));
         return false;
     }
 }
@@ -67,13 +41,13 @@ TFrmDicts::TFrmDicts(QWidget* parent)
     setWindowTitle(QStringLiteral("数据字典"));
     resize(640, 480);
 
-    DBGrid1 = NewGrid(this, "DBGrid1", {{QStringLiteral("TITLE"), QStringLiteral("分类"), 150}});
-    DBGrid2 = NewGrid(this, "DBGrid2",
-                      {{QStringLiteral("ID"), QStringLiteral("序号"), 60},
-                       {QStringLiteral("TITLE"), QStringLiteral("字典标题"), 194},
-                       {QStringLiteral("DICTDATA"), QStringLiteral("字典数据"), 155}});
-    XBitBtn1 = NewButton(this, "XBitBtn1", QStringLiteral("+添加分类"));
-    XBitBtn2 = NewButton(this, "XBitBtn2", QStringLiteral("-删除分类"));
+    DBGrid1 = NewListGrid(this, "DBGrid1", {{QStringLiteral("TITLE"), QStringLiteral("分类"), 150}});
+    DBGrid2 = NewListGrid(this, "DBGrid2",
+                          {{QStringLiteral("ID"), QStringLiteral("序号"), 60},
+                           {QStringLiteral("TITLE"), QStringLiteral("字典标题"), 194},
+                           {QStringLiteral("DICTDATA"), QStringLiteral("字典数据"), 155}});
+    XBitBtn1 = NewFormButton(this, "XBitBtn1", QStringLiteral("+添加分类"));
+    XBitBtn2 = NewFormButton(this, "XBitBtn2", QStringLiteral("-删除分类"));
     Label1 = new TXLabel(this);
     Label1->SetCaption(QStringLiteral("字典标题"));
     Label2 = new TXLabel(this);
@@ -87,12 +61,12 @@ TFrmDicts::TFrmDicts(QWidget* parent)
     XLabel3 = new TXLabel(this);
     XLabel3->setObjectName(QStringLiteral("XLabel3"));
     XLabel3->setStyleSheet(QStringLiteral("color: blue"));
-    Btn1 = NewButton(this, "Btn1", QStringLiteral("新建"));
-    Btn2 = NewButton(this, "Btn2", QStringLiteral("修改"));
-    Btn3 = NewButton(this, "Btn3", QStringLiteral("取消"));
-    Btn4 = NewButton(this, "Btn4", QStringLiteral("删除"));
-    Btn5 = NewButton(this, "Btn5", QStringLiteral("保存"));
-    XBitBtn5 = NewButton(this, "XBitBtn5", QStringLiteral("关闭"));
+    Btn1 = NewFormButton(this, "Btn1", QStringLiteral("新建"));
+    Btn2 = NewFormButton(this, "Btn2", QStringLiteral("修改"));
+    Btn3 = NewFormButton(this, "Btn3", QStringLiteral("取消"));
+    Btn4 = NewFormButton(this, "Btn4", QStringLiteral("删除"));
+    Btn5 = NewFormButton(this, "Btn5", QStringLiteral("保存"));
+    XBitBtn5 = NewFormButton(this, "XBitBtn5", QStringLiteral("关闭"));
 
     auto* root = new QVBoxLayout(this);
     auto* lists = new QHBoxLayout;
@@ -143,8 +117,8 @@ TFrmDicts::~TFrmDicts() {
     DBGrid2->SetDataSet(nullptr);
 }
 
-QString TFrmDicts::CurrentDirInnerId() const { return FieldText(*dirs_, "INNERID").trimmed(); }
-QString TFrmDicts::CurrentEntryInnerId() const { return FieldText(*entries_, "INNERID").trimmed(); }
+QString TFrmDicts::CurrentDirInnerId() const { return CurrentFieldText(*dirs_, "INNERID").trimmed(); }
+QString TFrmDicts::CurrentEntryInnerId() const { return CurrentFieldText(*entries_, "INNERID").trimmed(); }
 
 void TFrmDicts::ReloadLists(const QString& dirInnerId, const QString& entryInnerId) {
     reloading_ = true;
@@ -181,8 +155,8 @@ void TFrmDicts::DirQueryAfterScroll() {
 
 void TFrmDicts::EntryQueryAfterScroll() {
     if (reloading_) return;
-    XEdit1->setText(FieldText(*entries_, "TITLE").trimmed());
-    XEdit2->setText(FieldText(*entries_, "DICTDATA").trimmed());
+    XEdit1->setText(CurrentFieldText(*entries_, "TITLE").trimmed());
+    XEdit2->setText(CurrentFieldText(*entries_, "DICTDATA").trimmed());
 }
 
 void TFrmDicts::SetEditingState(TEditState state) {
@@ -209,7 +183,7 @@ void TFrmDicts::XBitBtn1Click() {
         return;
     case TDictResult::Exists: AppMessageBox(this, QStringLiteral("分类名称已存在"), QString(), MB_ICONERROR); return;
     case TDictResult::Done: ReloadLists(CurrentDirInnerId(), CurrentEntryInnerId()); return;
-    default: FailureBox(QStringLiteral("添加分类"), error); return;
+    default: ShowFailureBox(QStringLiteral("添加分类"), error); return;
     }
 }
 
@@ -220,7 +194,7 @@ void TFrmDicts::XBitBtn2Click() {
                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     QString error;
-    if (DeleteDictCategory(dir, &error) != TDictResult::Done) return FailureBox(QStringLiteral("删除分类"), error);
+    if (DeleteDictCategory(dir, &error) != TDictResult::Done) return ShowFailureBox(QStringLiteral("删除分类"), error);
     ReloadLists(QString(), QString());
     XEdit1->clear();
     XEdit2->clear();
@@ -255,7 +229,8 @@ void TFrmDicts::Btn4Click() {
     if (AppMessageBox(this, QStringLiteral("确定删除?"), QStringLiteral("提示"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     QString error;
-    if (DeleteDictEntry(entry, &error) != TDictResult::Done) return FailureBox(QStringLiteral("删除字典数据"), error);
+    if (DeleteDictEntry(entry, &error) != TDictResult::Done)
+        return ShowFailureBox(QStringLiteral("删除字典数据"), error);
     XEdit1->clear();
     XEdit2->clear();
     ReloadLists(CurrentDirInnerId(), QString());
@@ -275,7 +250,7 @@ void TFrmDicts::Btn5Click() {
     }
     if (result != TDictResult::Done) {
         // The typed texts stay in the edits, so nothing is lost; the user may try again.
-        FailureBox(QStringLiteral("保存字典数据"), error);
+        ShowFailureBox(QStringLiteral("保存字典数据"), error);
         return;
     }
     SetBrowseState();
@@ -310,13 +285,13 @@ TFrmDictFinds::TFrmDictFinds(const QString& dirInnerId, QWidget* parent)
     setObjectName(QStringLiteral("FrmDictFinds"));
     setWindowTitle(QStringLiteral("选择数据"));
     resize(560, 400);
-    DBGrid2 = NewGrid(this, "DBGrid2",
-                      {{QStringLiteral("ID"), QStringLiteral("序号"), 60},
-                       {QStringLiteral("TITLE"), QStringLiteral("字典标题"), 245},
-                       {QStringLiteral("DICTDATA"), QStringLiteral("字典数据"), 227}});
+    DBGrid2 = NewListGrid(this, "DBGrid2",
+                          {{QStringLiteral("ID"), QStringLiteral("序号"), 60},
+                           {QStringLiteral("TITLE"), QStringLiteral("字典标题"), 245},
+                           {QStringLiteral("DICTDATA"), QStringLiteral("字典数据"), 227}});
     XLabel1 = new TXLabel(this);
     XLabel1->SetCaption(QStringLiteral("请在字典表设置中修改数据"));
-    XBitBtn5 = NewButton(this, "XBitBtn5", QStringLiteral("关闭"));
+    XBitBtn5 = NewFormButton(this, "XBitBtn5", QStringLiteral("关闭"));
     auto* root = new QVBoxLayout(this);
     root->addWidget(DBGrid2, 1);
     auto* bottom = new QHBoxLayout;

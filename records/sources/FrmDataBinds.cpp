@@ -7,6 +7,7 @@
 #include "foundation/grid/OrvoDbGrid.h"
 #include "foundation/messages/AppMessageBox.h"
 #include "records/excel/OutsideSource.h"
+#include "records/forms/RecordFormParts.h"
 #include "records/sources/ConnectionMask.h"
 #include "records/sources/DataBindStore.h"
 #include "records/sources/FrmNewConns.h"
@@ -23,23 +24,8 @@ namespace {
 const QString kFileHint =
     QStringLiteral("选择一个excel文件，作为外部数据源；Excel文件必须符合规范，详情请查看帮助文件");
 
-void FailureBox(const QString& what, const QString& error) {
-    ShowErrorBox(what + QStringLiteral("失败:\r\n") + MaskConnectionSecrets(error), true);
-}
-
-TXButton* NewButton(QWidget* owner, const char* name, const QString& caption) {
-    auto* b = new TXButton(owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QString FieldText(const TOrvoDataSet& set, const char* name) {
-    if (!set.Active() || set.IsEmpty()) return QString();
-    const TOrvoField* f = set.FindField(QString::fromLatin1(name));
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
+// The database's messages may quote the connection string.
+void FailureBox(const QString& what, const QString& error) { ShowFailureBox(what, MaskConnectionSecrets(error)); }
 
 }  // namespace
 
@@ -60,14 +46,14 @@ TFrmDataBinds::TFrmDataBinds(QWidget* parent) : QDialog(parent), sources_(std::m
     XEdit2->setObjectName(QStringLiteral("XEdit2"));
     XEdit2->setReadOnly(true);
     XEdit2->setToolTip(QStringLiteral("外部excel文件的路径"));
-    XBitBtn1 = NewButton(this, "XBitBtn1", QStringLiteral("选择连接"));
-    BtnNew = NewButton(this, "BtnNew", QStringLiteral("新建"));
-    BtnEdit = NewButton(this, "BtnEdit", QStringLiteral("修改标题"));
-    BtnDel = NewButton(this, "BtnDel", QStringLiteral("删除"));
-    BtnClose = NewButton(this, "BtnClose", QStringLiteral("关闭"));
+    XBitBtn1 = NewFormButton(this, "XBitBtn1", QStringLiteral("选择连接"));
+    BtnNew = NewFormButton(this, "BtnNew", QStringLiteral("新建"));
+    BtnEdit = NewFormButton(this, "BtnEdit", QStringLiteral("修改标题"));
+    BtnDel = NewFormButton(this, "BtnDel", QStringLiteral("删除"));
+    BtnClose = NewFormButton(this, "BtnClose", QStringLiteral("关闭"));
     // The read and write-back statements of a source are run by nothing in the
     // program, so their editor is not offered.
-    SqlEditBtn = NewButton(this, "SqlEditBtn", QStringLiteral("编辑SQL"));
+    SqlEditBtn = NewFormButton(this, "SqlEditBtn", QStringLiteral("编辑SQL"));
     SqlEditBtn->hide();
 
     auto* root = new QVBoxLayout(this);
@@ -114,8 +100,8 @@ void TFrmDataBinds::ReloadList(const QString& innerId, bool last) {
         // The grid shows the parameters with their passwords hidden; the stored text
         // is kept aside for re-pointing.
         for (sources_->First(); !sources_->Eof(); sources_->Next()) {
-            const QString value = FieldText(*sources_, "BINDVALUE");
-            stored_.insert(FieldText(*sources_, "INNERID").trimmed(), value);
+            const QString value = CurrentFieldText(*sources_, "BINDVALUE");
+            stored_.insert(CurrentFieldText(*sources_, "INNERID").trimmed(), value);
             const QString masked = MaskConnectionSecrets(value);
             if (masked != value) {
                 sources_->Edit();
@@ -134,15 +120,15 @@ void TFrmDataBinds::ReloadList(const QString& innerId, bool last) {
     ShowCurrentRow();
 }
 
-QString TFrmDataBinds::CurrentInnerId() const { return FieldText(*sources_, "INNERID").trimmed(); }
+QString TFrmDataBinds::CurrentInnerId() const { return CurrentFieldText(*sources_, "INNERID").trimmed(); }
 
-int TFrmDataBinds::CurrentBindType() const { return FieldText(*sources_, "BINDTYPE").toInt(); }
+int TFrmDataBinds::CurrentBindType() const { return CurrentFieldText(*sources_, "BINDTYPE").toInt(); }
 
 QString TFrmDataBinds::CurrentValue() const { return stored_.value(CurrentInnerId()); }
 
 void TFrmDataBinds::ShowCurrentRow() {
     if (reloading_) return;
-    XEdit1->setText(FieldText(*sources_, "TITLE"));
+    XEdit1->setText(CurrentFieldText(*sources_, "TITLE"));
     const QString shown = MaskConnectionSecrets(CurrentValue());
     XEdit2->setText(shown);
     const int type = CurrentBindType();

@@ -3,6 +3,7 @@
 #include "foundation/controls/standard/XStandard.h"
 #include "foundation/messages/MessageBoxBackend.h"
 #include "records/excel/OutsideSource.h"
+#include "records/forms/RecordFormParts.h"
 #include "records/sources/ConnectionMask.h"
 #include "records/sources/OdbcCatalog.h"
 
@@ -17,14 +18,6 @@ TXEdit* NewEdit(QWidget* owner, const char* name, const QString& text) {
     edit->setObjectName(QString::fromLatin1(name));
     edit->setText(text);
     return edit;
-}
-
-TXButton* NewButton(QWidget* owner, const char* name, const QString& caption) {
-    auto* b = new TXButton(owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setAutoDefault(false);
-    return b;
 }
 
 }  // namespace
@@ -52,18 +45,18 @@ TFrmOdbcConnection::TFrmOdbcConnection(const QString& family, const QString& ini
         if (!drivers.contains(d)) drivers << d;
     DriverList->addItems(drivers);
     DatabaseEdit = NewEdit(this, "DatabaseEdit", parts.Database);
-    BrowseBtn = NewButton(this, "BrowseBtn", QStringLiteral("..."));
+    BrowseBtn = NewFormButton(this, "BrowseBtn", QStringLiteral("..."));
     ServerEdit = NewEdit(this, "ServerEdit", parts.Server);
     PortEdit = NewEdit(this, "PortEdit", parts.Port);
     UserEdit = NewEdit(this, "UserEdit", parts.User);
     PasswordEdit = NewEdit(this, "PasswordEdit", parts.Password);
     PasswordEdit->setEchoMode(QLineEdit::Password);
-    TestBtn = NewButton(this, "TestBtn", QStringLiteral("测试连接"));
+    TestBtn = NewFormButton(this, "TestBtn", QStringLiteral("测试连接"));
     ResultLbl = new QLabel(this);
     ResultLbl->setObjectName(QStringLiteral("ResultLbl"));
     ResultLbl->setWordWrap(true);
-    BtnOk = NewButton(this, "BtnOk", QStringLiteral("确定"));
-    BtnCancel = NewButton(this, "BtnCancel", QStringLiteral("取消"));
+    BtnOk = NewFormButton(this, "BtnOk", QStringLiteral("确定"));
+    BtnCancel = NewFormButton(this, "BtnCancel", QStringLiteral("取消"));
 
     if (!parts.Dsn.isEmpty()) {
         if (DsnList->findText(parts.Dsn) < 0) DsnList->addItem(parts.Dsn);

@@ -7,6 +7,7 @@
 #include "foundation/dialogs/InputStrFrm.h"
 #include "foundation/grid/OrvoDbGrid.h"
 #include "foundation/messages/AppMessageBox.h"
+#include "records/forms/RecordFormParts.h"
 #include "records/users/UserPasswordEdits.h"
 #include "records/users/UserStore.h"
 
@@ -21,10 +22,6 @@ const QString kLastAdminText = QStringLiteral("当前用户是唯一的一个管
 
 void ErrorBox(QWidget* owner, const QString& text) { AppMessageBox(owner, text, QStringLiteral("错误"), MB_ICONERROR); }
 
-void FailureBox(const QString& what, const QString& error) {
-    ShowErrorBox(what + QStringLiteral("失败:\r\n") + error, true);
-}
-
 }  // namespace
 
 TFrmUser::TFrmUser(QWidget* parent)
@@ -33,13 +30,10 @@ TFrmUser::TFrmUser(QWidget* parent)
     setWindowTitle(QStringLiteral("用户管理"));
     resize(620, 520);
 
-    Grid = new TOrvoDbGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->SetReadOnly(true);
-    Grid->SetOptions(Grid->Options() | dgRowSelect);
-    Grid->SetColumns({{QStringLiteral("USERID"), QStringLiteral("用户编号"), 100},
-                      {QStringLiteral("USERNAME"), QStringLiteral("用户名"), 200},
-                      {QStringLiteral("USERPRINTID"), QStringLiteral("用户打印编码"), 160}});
+    Grid = NewListGrid(this, "Grid",
+                       {{QStringLiteral("USERID"), QStringLiteral("用户编号"), 100},
+                        {QStringLiteral("USERNAME"), QStringLiteral("用户名"), 200},
+                        {QStringLiteral("USERPRINTID"), QStringLiteral("用户打印编码"), 160}});
 
     OldPwd = NewPasswordEdit(this, QStringLiteral("OldPwd"));
     Pwd1 = NewPasswordEdit(this, QStringLiteral("Pwd1"));
@@ -48,13 +42,7 @@ TFrmUser::TFrmUser(QWidget* parent)
     AdminCheck->setObjectName(QStringLiteral("AdminCheck"));
     AdminCheck->setText(QStringLiteral("管理员权限"));
 
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new TXButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(caption);
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const char* name, const QString& caption) { return NewFormButton(this, name, caption); };
     Button1 = button("Button1", QStringLiteral("新建用户"));
     BtnEditPwd = button("BtnEditPwd", QStringLiteral("修改密码"));
     BtnSavePwd = button("BtnSavePwd", QStringLiteral("保存"));
@@ -107,7 +95,7 @@ void TFrmUser::ReloadUsers() {
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
-    if (!failure.isEmpty()) FailureBox(QStringLiteral("读取用户列表"), failure);
+    if (!failure.isEmpty()) ShowFailureBox(QStringLiteral("读取用户列表"), failure);
     ShowAdminMark();
 }
 
@@ -149,7 +137,7 @@ void TFrmUser::Button1Click() {
     if (check == TUserResult::EmptyText) return ErrorBox(this, QStringLiteral("新建用户名"));
     if (check == TUserResult::TooLong) return ErrorBox(this, QStringLiteral("新建用户名，最长20"));
     QString error;
-    if (AddUser(name, &error) != TUserResult::Done) return FailureBox(QStringLiteral("新建用户"), error);
+    if (AddUser(name, &error) != TUserResult::Done) return ShowFailureBox(QStringLiteral("新建用户"), error);
     // The password itself is never shown; it is the setting the administrator keeps.
     AppMessageBox(this, QStringLiteral("新建用户密码为初始密码\r\n(Config.ini [User] InitialUserPassword)"),
                   QStringLiteral("提示"), MB_ICONINFORMATION);
@@ -178,7 +166,7 @@ void TFrmUser::AdminCheckClick() {
         AppMessageBox(this, kLastAdminText, QStringLiteral("提示"), MB_ICONERROR);
         return;
     case TUserResult::NotFound: ErrorBox(this, QStringLiteral("该用户已不存在")); return ReloadUsers();
-    default: ShowAdminMark(); return FailureBox(QStringLiteral("修改管理员权限"), error);
+    default: ShowAdminMark(); return ShowFailureBox(QStringLiteral("修改管理员权限"), error);
     }
 }
 
@@ -202,7 +190,7 @@ void TFrmUser::Button3Click() {
     case TUserResult::LastAdmin:
         AppMessageBox(this, kLastAdminText, QStringLiteral("提示"), MB_ICONERROR);
         return ReloadUsers();
-    default: return FailureBox(QStringLiteral("删除用户"), error);
+    default: return ShowFailureBox(QStringLiteral("删除用户"), error);
     }
 }
 
@@ -216,7 +204,7 @@ void TFrmUser::Button4Click() {
     if (check == TUserResult::TooLong) return ErrorBox(this, QStringLiteral("用户打印编码，最长20"));
     QString error;
     const TUserResult result = SetUserPrintId(userId, code, &error);
-    if (result == TUserResult::Failed) return FailureBox(QStringLiteral("修改用户打印编码"), error);
+    if (result == TUserResult::Failed) return ShowFailureBox(QStringLiteral("修改用户打印编码"), error);
     if (result == TUserResult::NotFound) ErrorBox(this, QStringLiteral("该用户已不存在"));
     ReloadAndLocate(userId);
 }

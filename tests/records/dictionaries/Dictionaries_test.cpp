@@ -10,6 +10,7 @@
 #include "foundation/settings/CommonState.h"
 #include "foundation/text/Pinyin.h"
 
+#include "support/DbTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -29,11 +30,7 @@ protected:
     void TearDown() override { CloseFireBirdDb(); }
 
     static QVariant Scalar(const QString& sql, const QVariantList& params = {}) {
-        auto q = NewFireBirdQuery();
-        EXPECT_TRUE(OpenSqlText(q.get(), sql, params)) << DbLastError.toStdString();
-        const QVariant v = q->IsEmpty() ? QVariant() : q->Field(0).Value();
-        FreeFireBirdQuery(q);
-        return v;
+        return kivo_test::DbScalar(sql, params);
     }
     // Rows as the program makes them, ids from the generators.
     static void AddDir(const QString& innerId, const QString& title, const QVariant& dirType) {

@@ -7,6 +7,7 @@
 #include "printing/options/PrintEngineOptions.h"
 #include "records/settings/ConfigStore.h"
 
+#include "support/DbTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +46,7 @@ protected:
     }
 
     static QVariant Scalar(const QString& sql, const QVariantList& params = {}) {
-        auto q = NewFireBirdQuery();
-        EXPECT_TRUE(OpenSqlText(q.get(), sql, params)) << DbLastError.toStdString();
-        const QVariant v = q->IsEmpty() ? QVariant() : q->Field(0).Value();
-        FreeFireBirdQuery(q);
-        return v;
+        return kivo_test::DbScalar(sql, params);
     }
     static int RowCount(int id) { return Scalar("select count(*) from PP_CONFIG where CONFIGID = ?", {id}).toInt(); }
     // The integer and the text of a setting's row; (-1, "<none>") without one.

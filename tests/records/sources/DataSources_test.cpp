@@ -17,6 +17,7 @@
 #include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/text/Pinyin.h"
 
+#include "support/DbTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -119,11 +120,7 @@ protected:
     void TearDown() override { CloseFireBirdDb(); }
 
     static QVariant Scalar(const QString& sql, const QVariantList& params = {}) {
-        auto q = NewFireBirdQuery();
-        EXPECT_TRUE(OpenSqlText(q.get(), sql, params)) << DbLastError.toStdString();
-        const QVariant v = q->IsEmpty() ? QVariant() : q->Field(0).Value();
-        FreeFireBirdQuery(q);
-        return v;
+        return kivo_test::DbScalar(sql, params);
     }
     static QStringList Texts(const TScopedRecordingMessageBoxes& boxes) {
         QStringList texts;

@@ -6,6 +6,7 @@
 #include "foundation/settings/CommonState.h"
 #include "foundation/settings/ConfigIni.h"
 
+#include "support/DbTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QStringList>
@@ -39,11 +40,7 @@ protected:
     void TearDown() override { CloseFireBirdDb(); }
 
     static QVariant Scalar(const QString& sql, const QVariantList& params = {}) {
-        auto q = NewFireBirdQuery();
-        EXPECT_TRUE(OpenSqlText(q.get(), sql, params)) << DbLastError.toStdString();
-        const QVariant v = q->IsEmpty() ? QVariant() : q->Field(0).Value();
-        FreeFireBirdQuery(q);
-        return v;
+        return kivo_test::DbScalar(sql, params);
     }
     // A user row written directly; isAdmin null leaves ISADMIN empty. Answers USERID.
     static int InsertUser(const QString& name, const QString& storedPassword, const QVariant& isAdmin = QVariant()) {

@@ -14,6 +14,7 @@
 #include "foundation/db/FireBirdDb.h"
 #include "foundation/log/FileLog.h"
 
+#include "support/DbTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -44,11 +45,7 @@ protected:
 
     // A value read on a query of its own.
     static QVariant Scalar(const QString& sql, const QVariantList& params = {}) {
-        auto q = NewFireBirdQuery();
-        EXPECT_TRUE(OpenSqlText(q.get(), sql, params)) << DbLastError.toStdString();
-        const QVariant v = q->IsEmpty() ? QVariant() : q->Field(0).Value();
-        FreeFireBirdQuery(q);
-        return v;
+        return kivo_test::DbScalar(sql, params);
     }
     static void Exec(const QString& sql, const QVariantList& params = {}) {
         ASSERT_TRUE(RunSqlCommitted(sql, params)) << DbLastError.toStdString();
