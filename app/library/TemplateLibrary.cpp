@@ -87,6 +87,11 @@ void TTemplateLibrary::ClearTemplateTree() {
     if (c_.Tree) c_.Tree->clear();
 }
 
+void TTemplateLibrary::ForgetTemplateNode(const QTreeWidgetItem* node) {
+    if (HoverNode == node) HoverNode = nullptr;
+    std::erase_if(templateNodes_, [node](const TTemplateTreeItem* item) { return item == node; });
+}
+
 void TTemplateLibrary::LoadTemplateTree() {
     if (!c_.Tree) return;
     try {

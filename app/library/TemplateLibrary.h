@@ -60,6 +60,8 @@ public:
 
     QTreeWidget* Tree() const { return c_.Tree; }
     const std::vector<TTemplateTreeItem*>& TemplateNodes() const { return templateNodes_; }
+    // Takes a node that is about to be deleted out of TemplateNodes and HoverNode.
+    void ForgetTemplateNode(const QTreeWidgetItem* node);
     const std::vector<TMylinkEx*>& RecentLinks() const { return recentLinks_; }
     TFrmSearch& GetFrmSearch();
     QToolButton* TreeEdit = nullptr;

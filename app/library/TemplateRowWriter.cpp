@@ -29,9 +29,14 @@ bool WriteTemplateXml(const QString& storedText, const QString& innerId) {
                                        "CURRENT_TIMESTAMP, ItemType = 1 where Trim(InnerID) = Trim(:InnerId) "),
                         text, true, QStringLiteral("Blob"),
                         {{QStringLiteral("Md5"), MD5HexOfText(text)}, {QStringLiteral("InnerId"), innerId.trimmed()}});
+    // A template whose row is gone has nowhere to keep its page: that is no success.
+    const bool stored = ok && query->RowsAffected() > 0;
     FreeFireBirdQuery(query);
-    if (!ok) ShowErrorBox(QStringLiteral("模板保存失败:\r\n") + NewError(before), true);
-    return ok;
+    if (!ok)
+        ShowErrorBox(QStringLiteral("模板保存失败:\r\n") + NewError(before), true);
+    else if (!stored)
+        ShowErrorBox(QStringLiteral("模板保存失败:\r\n数据库中没有这个模板"), true);
+    return stored;
 }
 
 bool WriteTemplateSettings(const QString& storedText, const QString& innerId) {

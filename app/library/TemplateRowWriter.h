@@ -9,7 +9,8 @@ inline constexpr int kMaxStoredTemplateText = 8388608;
 
 // Stores the page text (SafeBase64EncodeText of the page XML) with its MD5, the
 // database's time and item type 1. A text over the limit shows "数据太大…" and
-// answers false; a failed statement shows the database's message and answers false.
+// answers false; a failed statement, or a template without its row, shows the failure
+// and answers false.
 bool WriteTemplateXml(const QString& storedText, const QString& innerId);
 // Replaces the template's settings row (delete and insert in one transaction, rolled
 // back whole when either fails). A failure shows the database's message and answers

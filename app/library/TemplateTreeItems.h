@@ -14,6 +14,11 @@ class TTemplateTreeItem : public QTreeWidgetItem {
 public:
     explicit TTemplateTreeItem(TRPItem item);
     const TRPItem& Item() const { return item_; }
+    // A renamed node: its record's title and its text.
+    void SetTitle(const QString& title) {
+        item_.Title = title;
+        setText(0, title);
+    }
 
 private:
     TRPItem item_;

@@ -4,12 +4,21 @@
 #include "app/mainwindow/MainWebLinks.h"
 
 #include "app/about/FrmAbout.h"
+#include "app/bounddata/BoundDataControls.h"
+#include "app/designentry/TemplateDesignEntry.h"
 #include "app/library/TemplateLibrary.h"
 #include "app/library/TemplateOpener.h"
+#include "app/library/TemplateTreeItems.h"
+#include "app/maintenance/TemplateCommands.h"
+#include "app/printrun/PrintRun.h"
+#include "app/printsettings/PrintSettingsCommands.h"
 #include "app/upgrade/GlobalSettings.h"
 #include "records/dictionaries/FrmDicts.h"
 #include "records/excel/ExcelRoute.h"
+#include "records/packages/FrmExports.h"
+#include "records/packages/FrmImports.h"
 #include "records/settings/FrmConfig.h"
+#include "records/sources/FrmDataBinds.h"
 #include "records/users/FrmUseChgPwd.h"
 #include "records/users/FrmUser.h"
 
@@ -47,10 +56,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBox>
@@ -222,11 +233,22 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     SetCommandHandler(TMainCommand::SettingsCentre, [](TFrmMain& w) { ShowSettingsCentre(&w); });
     SetCommandHandler(TMainCommand::UserManager, [](TFrmMain& w) { ShowUserManager(&w); });
     SetCommandHandler(TMainCommand::Dictionaries, [](TFrmMain& w) { ShowDictionaries(&w); });
+    SetCommandHandler(TMainCommand::DataSources, [](TFrmMain& w) { ShowDataSources(&w); });
     SetCommandHandler(TMainCommand::ChangePassword, [](TFrmMain& w) { ShowChangePassword(&w); });
     SetCommandHandler(TMainCommand::About, [](TFrmMain& w) { ShowAboutBox(&w); });
     SetCommandHandler(TMainCommand::PictureHistory, ModalForm<TFrmView>());
     SetCommandHandler(TMainCommand::RecordHistory, ModalForm<TFrmViewExt_BarCode>());
     SetCommandHandler(TMainCommand::WaybillQuery, ModalForm<TFrmViewExt_Letter2>());
+    SetCommandHandler(TMainCommand::ImportTemplate, [](TFrmMain& w) {
+        ShowTemplateImport(&w, [&w] {
+            w.Library->ClearTemplateTree();
+            w.Library->LoadTemplateTree();
+        });
+    });
+    SetCommandHandler(TMainCommand::ExportTemplate, [](TFrmMain& w) {
+        const TRPItem* node = TreeItemRecord(w.XTreeView1->currentItem());
+        ShowTemplateExport(&w, node && (node->Kind & 0xFF) == 2 ? node->InnerID : QString());
+    });
 
     TTemplateRunControls run;
     run.PageArea = RunPageArea;
@@ -244,6 +266,40 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     Library = std::make_unique<TTemplateLibrary>(
         TTemplateLibraryControls{XTreeView1, RecentPanel, SearchEdit, SearchButton}, *Opener);
     OpenSelectedTemplate = [this] { Library->OpenSelectedTemplate(); };
+    TBoundDataHost bound;
+    bound.TemplateSettings = [this] { return Opener->CurrentTemplateSettings; };
+    bound.SetTemplateSettings = [this](const QString& settings) { Opener->CurrentTemplateSettings = settings; };
+    bound.SelectedTemplateId = [this] {
+        const TRPItem* node = TreeItemRecord(XTreeView1->currentItem());
+        return node && (node->Kind & 0xFF) == 2 ? node->InnerID.trimmed() : QString();
+    };
+    BoundDataControls = std::make_unique<TBoundDataControls>(DbPanel, cySpeedButton9, XMemo1, std::move(bound));
+    Opener->OpenBoundData = [this] { BoundDataControls->Panel().OpenBoundData(); };
+    Opener->CloseBoundData = [this] { BoundDataControls->Panel().CloseBoundData(); };
+    BuildPrintSettingsBar();
+    SaveOffsets = [this] { cySpeedButton3Click(); };
+    TemplateCommands = std::make_unique<TTemplateCommands>(*Library, *Opener, RunPageArea, this);
+    if (auto* column = qobject_cast<QBoxLayout*>(JvPageControl2->parentWidget()->layout()))
+        column->addWidget(TemplateCommands->BuildControls(JvPageControl2->parentWidget()));
+    SetCommandHandler(TMainCommand::NewCategory, [](TFrmMain& w) { w.TemplateCommands->MylinkEx8Click(); });
+    SetCommandHandler(TMainCommand::NewTemplate, [](TFrmMain& w) { w.TemplateCommands->MylinkEx7Click(); });
+    SetCommandHandler(TMainCommand::RenameTemplate, [](TFrmMain& w) { w.TemplateCommands->MylinkEx6Click(); });
+    SetCommandHandler(TMainCommand::DeleteTemplate, [](TFrmMain& w) { w.TemplateCommands->MylinkEx5Click(); });
+    DesignEntry = std::make_unique<TTemplateDesignEntry>(*Library, *Opener, this);
+    DesignEntry->ReopenTemplate = [] { ReopenTemplatePending = true; };
+    SetCommandHandler(TMainCommand::DesignTemplate, [](TFrmMain& w) { w.DesignEntry->AToolBarButton6Click(); });
+    Library->OpenDesigner = [this] { RunCommand(TMainCommand::DesignTemplate); };
+
+    TPrintRunHost print;
+    print.CurrentPage = [this] { return Opener->CurrentPage; };
+    print.Owner = this;
+    print.Warn = [this](const QString& line) { XMemo1->appendPlainText(line); };
+    print.BoundDataOpen = [this] { return BoundDataControls->Panel().OpenData() != nullptr; };
+    print.MoveToNextRecord = [this] { BoundDataControls->Panel().MoveToNextRecord(); };
+    print.MainFont = font();
+    PrintRun = std::make_unique<TPrintRun>(std::move(print));
+    SetCommandHandler(TMainCommand::Print, [](TFrmMain& w) { w.PrintRun->PNGButton1Click(); });
+    ReadPrintCache = [this](const QString& key) { return PrintRun->ReadPrintCache(key); };
 }
 
 void TFrmMain::LoadTemplateTree() { Library->LoadTemplateTree(); }
@@ -682,6 +738,8 @@ bool TFrmMain::RunCreationSteps() {
     if (style >= 1 && style <= 3) ApplyDisplayMode(style, true);
     JvPageControl2->setCurrentIndex(0);
     LeftPanel->setFixedWidth(LeftPanelWidth());
+    for (TXSpeedButton* arrow : {OffSetPtn_Bottom, OffSetPtn_Top, OffSetPtn_Right, OffSetPtn_Left})
+        arrow->setToolTip(arrow->toolTip() + QStringLiteral("\r\n") + QStringLiteral("单位:毫米"));
     PricePanel->hide();
     setWindowState(windowState() | Qt::WindowMaximized);
     return true;
@@ -950,3 +1008,103 @@ void TFrmMain::XMemo1Change() {
     XMemo1->setFixedHeight(89);
     XMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
+
+// ---- Offsets, paper and printer settings of the open template ----------------------------------
+
+void TFrmMain::BuildPrintSettingsBar() {
+    auto* offsets = qobject_cast<QHBoxLayout*>(XPanel11->layout());
+    auto button = [](QWidget* parent, const QString& caption, const QString& hint) {
+        auto* b = new TXSpeedButton(parent);
+        b->SetCaption(caption);
+        b->setToolTip(hint);
+        return b;
+    };
+    auto arrow = [&](Qt::ArrowType type, const QString& hint) {
+        TXSpeedButton* b = button(XPanel11, QString(), hint);
+        b->setArrowType(type);
+        b->setFixedSize(20, 22);
+        return b;
+    };
+    auto placeAfter = [offsets](QWidget* anchor, std::initializer_list<QWidget*> widgets) {
+        int at = offsets->indexOf(anchor);
+        for (QWidget* w : widgets) offsets->insertWidget(++at, w);
+    };
+    XEdit3->setToolTip(QStringLiteral("例如: -10 向左偏移 10 向右偏移 "));
+    XEdit4->setToolTip(QStringLiteral("例如: -10 向上偏移 10 向下偏移 "));
+    for (QLineEdit* edit : {XEdit3, XEdit4})
+        edit->setValidator(new QIntValidator(kMinPrintOffset, kMaxPrintOffset, edit));
+    OffSetPtn_Left = arrow(Qt::LeftArrow, QStringLiteral("向左偏移"));
+    OffSetPtn_Right = arrow(Qt::RightArrow, QStringLiteral("向右偏移"));
+    OffSetPtn_Top = arrow(Qt::UpArrow, QStringLiteral("向上偏移"));
+    OffSetPtn_Bottom = arrow(Qt::DownArrow, QStringLiteral("向下偏移"));
+    placeAfter(XEdit3, {OffSetPtn_Left, OffSetPtn_Right});
+    placeAfter(XEdit4, {OffSetPtn_Top, OffSetPtn_Bottom});
+    cySpeedButton6 = button(XPanel11, QStringLiteral("换算"), QStringLiteral("像素、毫米换算"));
+    placeAfter(cySpeedButton3, {cySpeedButton6});
+    CbRoatePrint = new QCheckBox(QStringLiteral("旋转打印"), XPanel11);
+    placeAfter(cySpeedButton4, {CbRoatePrint});
+    cySpeedButton7 = button(XPanel11, QStringLiteral("调整打印偏移说明"), QString());
+    placeAfter(AutoPrint, {cySpeedButton7});
+
+    // The printer and paper commands sit by 打印机属性 in the status bar.
+    Button1 = button(XStatusBar2, QStringLiteral("设置默认打印机"), QStringLiteral("设置模板默认打印机"));
+    FontBtn = button(XStatusBar2, QStringLiteral("批量设置字体"), QString());
+    cySpeedButton13 = button(XStatusBar2, QStringLiteral("+新建纸张"), QString());
+    SpeedButton7 = button(QuickPanel, QStringLiteral("+新建纸张"), QString());
+    if (auto* quick = qobject_cast<QHBoxLayout*>(QuickPanel->layout()))
+        quick->insertWidget(quick->indexOf(SpeedButton3) + 1, SpeedButton7);
+    PageProgressBar = new QProgressBar(XStatusBar2);
+    PageProgressBar->setFixedWidth(100);
+    PageProgressBar->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, FontBtn, cySpeedButton13, PageProgressBar})
+        XStatusBar2->addPermanentWidget(w);
+
+    N47 = new QAction(QStringLiteral("按模板大小创建纸张"), this);
+    XTreeView1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    XTreeView1->addAction(N47);
+
+    TPrintSettingsControls controls;
+    controls.Owner = this;
+    controls.OffsetX = XEdit3;
+    controls.OffsetY = XEdit4;
+    controls.PixelUnit = OffSetRd1;
+    controls.MillimetreUnit = OffSetRd2;
+    controls.RotatePrint = CbRoatePrint;
+    controls.PageProgressBar = PageProgressBar;
+    PrintSettings = std::make_unique<TPrintSettingsCommands>(controls, *Opener, [this] {
+        const QTreeWidgetItem* item = XTreeView1->currentItem();
+        return TSelectedNode{TreeItemRecord(item), item && item->parent()};
+    });
+    PrintSettings->RunDesigner = [this] { RunCommand(TMainCommand::DesignTemplate); };
+    PrintSettings->WatchPageArea(RunPageArea);
+
+    TPrintSettingsCommands* commands = PrintSettings.get();
+    auto guarded = [this](std::function<void()> run) {
+        return [this, run] {
+            try {
+                run();
+            } catch (const std::exception& e) {
+                XApplicationEvents1Exception(&e);
+            }
+        };
+    };
+    const std::pair<TXSpeedButton*, std::pair<int, int>> steps[] = {
+        {OffSetPtn_Left, {-1, 0}}, {OffSetPtn_Right, {1, 0}}, {OffSetPtn_Top, {0, -1}}, {OffSetPtn_Bottom, {0, 1}}};
+    for (const auto& [b, step] : steps)
+        connect(b, &QToolButton::clicked, this,
+                guarded([commands, step] { commands->OffSetPtnClick(step.first, step.second); }));
+    connect(cySpeedButton4, &QToolButton::clicked, this, guarded([commands] { commands->cySpeedButton4Click(); }));
+    connect(cySpeedButton6, &QToolButton::clicked, this, guarded([this] { cySpeedButton6Click(); }));
+    connect(cySpeedButton7, &QToolButton::clicked, this, guarded([commands] { commands->cySpeedButton7Click(); }));
+    connect(CbRoatePrint, &QCheckBox::clicked, this, guarded([commands] { commands->CbRoatePrintClick(); }));
+    connect(Button1, &QToolButton::clicked, this, guarded([commands] { commands->Button1Click(); }));
+    connect(FontBtn, &QToolButton::clicked, this, guarded([commands] { commands->FontBtnClick(); }));
+    for (TXSpeedButton* gauge : {cySpeedButton13, SpeedButton7})
+        connect(gauge, &QToolButton::clicked, this, guarded([commands] { commands->cySpeedButton13Click(); }));
+    connect(PrinterPropertiesButton, &QToolButton::clicked, this,
+            guarded([commands] { commands->PNGButton41Click(); }));
+    connect(N47, &QAction::triggered, this, guarded([commands] { commands->N47Click(); }));
+}
+
+void TFrmMain::cySpeedButton3Click() { PrintSettings->cySpeedButton3Click(); }
+void TFrmMain::cySpeedButton6Click() { PrintSettings->cySpeedButton6Click(); }

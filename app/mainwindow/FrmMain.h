@@ -22,14 +22,20 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QRadioButton;
 class QTimer;
 class QToolBox;
 class QWidget;
 class TCustomQuilButton;
+class TBoundDataControls;
 class TKIVOCsvDataSet;
+class TPrintRun;
 class TMylinkEx;
+class TPrintSettingsCommands;
 class TSearchEdit;
+class TTemplateDesignEntry;
+class TTemplateCommands;
 class TTemplateLibrary;
 class TTemplateOpener;
 class TXImage;
@@ -116,11 +122,24 @@ public:
     std::function<void()> SaveOffsets;                          // cySpeedButton3Click: store the template's offsets
     std::function<QString(const QString& key)> ReadPrintCache;  // page pictures by key
 
+    // ---- Offsets, paper and printer settings of the open template ---------------------
+    void cySpeedButton3Click();  // 保存设置: offsets, unit and paper into the settings row
+    void cySpeedButton6Click();  // 换算: pixels and millimetres on a chosen printer
+    std::unique_ptr<TPrintSettingsCommands> PrintSettings;
+
     // ---- The template library and the open template -------------------------------
     // Fills the tree, opens the first template and builds the recent list.
     void LoadTemplateTree();
     std::unique_ptr<TTemplateOpener> Opener;
     std::unique_ptr<TTemplateLibrary> Library;
+    // New, rename, delete, move and renumber on the tree, with their links and menus.
+    std::unique_ptr<TTemplateCommands> TemplateCommands;
+    // 修改设计模板 and the tree's 修改: the designer on the selected template.
+    std::unique_ptr<TTemplateDesignEntry> DesignEntry;
+    // The print run of the open template (打印 and the runs built on it).
+    std::unique_ptr<TPrintRun> PrintRun;
+    // The bound data of the open template: its panel, grid and commands.
+    std::unique_ptr<TBoundDataControls> BoundDataControls;
 
     // Asks the application to end (退出, and after a started backup or restore).
     std::function<void()> Terminate;
@@ -163,6 +182,19 @@ public:
     TXSpeedButton* cySpeedButton4;  // 打印布局
     TXSpeedButton* cySpeedButton5;  // 显示淘宝地址识别, hidden
     TXSpeedButton* cySpeedButton9;  // 合并重复的收件人, hidden
+    TXSpeedButton* OffSetPtn_Left;
+    TXSpeedButton* OffSetPtn_Right;
+    TXSpeedButton* OffSetPtn_Top;
+    TXSpeedButton* OffSetPtn_Bottom;
+    TXSpeedButton* cySpeedButton6;   // 换算
+    TXSpeedButton* cySpeedButton7;   // 调整打印偏移说明
+    QCheckBox* CbRoatePrint;         // 旋转打印
+    TXSpeedButton* Button1;          // 设置默认打印机
+    TXSpeedButton* FontBtn;          // 批量设置字体
+    TXSpeedButton* cySpeedButton13;  // +新建纸张
+    TXSpeedButton* SpeedButton7;     // +新建纸张 on the quick panel
+    QProgressBar* PageProgressBar;
+    QAction* N47;  // 按模板大小创建纸张, on the tree's pop-up
     TXPanel* XPanel15;
     QCheckBox* AutoPrint;
     TXScrollBox* RunPageArea;       // where the open template's page sits
@@ -226,6 +258,7 @@ private:
     void BuildLayout();
     void BuildMenus();
     void BuildToolButtons();
+    void BuildPrintSettingsBar();
     void SetMenuCaptions();
     void ChoosePromoEntry(int dayOfMonth);
     void ApplyDisplayMode(int style, bool store);

@@ -50,6 +50,13 @@ TEST_F(TemplateRowWriterTest, PageOverTheLimitIsRefusedAndTheRowKept) {
     EXPECT_EQ(Field("select RPData from PP_Items where InnerID = 'T1'", "RPDATA"), "old");
 }
 
+TEST_F(TemplateRowWriterTest, PageOfATemplateWithoutItsRowIsNoSuccess) {
+    TScopedRecordingMessageBoxes boxes;
+    EXPECT_FALSE(WriteTemplateXml("PAGE-TEXT", "GONE"));
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_TRUE(boxes.Requests()[0].Text.contains("数据库中没有这个模板"));
+}
+
 TEST_F(TemplateRowWriterTest, SettingsRowIsReplacedOnce) {
     ASSERT_TRUE(WriteTemplateSettings("new1", "T1"));
     ASSERT_TRUE(WriteTemplateSettings("new2", "T1"));
