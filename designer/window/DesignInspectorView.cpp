@@ -1,9 +1,9 @@
 #include "designer/window/DesignInspectorView.h"
 
 #include "designer/inspector/JvInspector.h"
-#include "designer/inspector/items/JvInspectorBooleanItem.h"
 #include "designer/inspector/JvInspectorData.h"
 #include "designer/inspector/JvInspectorPainter.h"
+#include "designer/inspector/items/JvInspectorBooleanItem.h"
 
 namespace {
 

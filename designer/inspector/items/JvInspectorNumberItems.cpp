@@ -1,11 +1,11 @@
 // The integer, float, string, character and 64-bit rows.
-#include "designer/inspector/items/JvInspectorCharItem.h"
 #include "designer/inspector/JvInspectorData.h"
+#include "designer/inspector/JvInspectorTextConversion.h"
+#include "designer/inspector/items/JvInspectorCharItem.h"
 #include "designer/inspector/items/JvInspectorFloatItem.h"
 #include "designer/inspector/items/JvInspectorInt64Item.h"
 #include "designer/inspector/items/JvInspectorIntegerItem.h"
 #include "designer/inspector/items/JvInspectorStringItem.h"
-#include "designer/inspector/JvInspectorTextConversion.h"
 
 QString TJvInspectorIntegerItem::GetDisplayValue() const {
     const std::int64_t v = Data()->GetAsOrdinal();

@@ -3,15 +3,15 @@
 // their texts (refusing out-of-range and non-numeric ones), set members toggle their
 // bits, and the link picker refuses loops and ends on a stored one.
 #include "designer/inspector/JvInspectorData.h"
+#include "designer/inspector/JvInspectorDataRegistry.h"
+#include "designer/inspector/JvInspectorRegister.h"
+#include "designer/inspector/JvInspectorSetMemberData.h"
 #include "designer/inspector/items/JvInspectorBooleanItem.h"
 #include "designer/inspector/items/JvInspectorCharItem.h"
-#include "designer/inspector/JvInspectorDataRegistry.h"
 #include "designer/inspector/items/JvInspectorEnumItem.h"
 #include "designer/inspector/items/JvInspectorFloatItem.h"
 #include "designer/inspector/items/JvInspectorIntegerItem.h"
-#include "designer/inspector/JvInspectorRegister.h"
 #include "designer/inspector/items/JvInspectorSetItem.h"
-#include "designer/inspector/JvInspectorSetMemberData.h"
 #include "designer/inspector/items/JvInspectorStringItem.h"
 #include "elements/base/ElementRegistry.h"
 #include "elements/kinds/date/PDateEdit.h"
