@@ -8,6 +8,7 @@
 #include "printing/dialogs/FrmCombineDB.h"
 
 #include "foundation/controls/edits/CustomDropEdit.h"
+#include "foundation/controls/look/QuilButtons.h"
 #include "foundation/controls/standard/XAdditional.h"
 #include "foundation/controls/standard/XPanel.h"
 #include "foundation/controls/standard/XStandard.h"
@@ -71,6 +72,9 @@ TBoundDataControls::TBoundDataControls(TXPanel* dbPanel, TXSpeedButton* mergeBut
     ExcelDbSearch = new TOrvoSqlDbSearch(bar);
     ExcelDbSearch->setObjectName(QStringLiteral("ExcelDbSearch"));
     ExcelDbSearch->SetHintText(QStringLiteral("过滤功能，可实现过滤快递公司"));
+    // The bar places its edit and button itself; the row gives it their extent.
+    ExcelDbSearch->SetEditSize(200, 26);
+    ExcelDbSearch->setFixedSize(ExcelDbSearch->SearchButton()->geometry().right() + 3, 30);
     XComboBox1 = new TXComboBox(bar);
     XComboBox1->setObjectName(QStringLiteral("XComboBox1"));
     XComboBox1->setMinimumWidth(120);
@@ -159,7 +163,7 @@ void TBoundDataControls::cySpeedButton9Click() {
             LogException(&e, QStringLiteral("bound data: merge settings"));
         }
         TCommFun::HideWait();
-        if (host_.SetTemplateSettings) host_.SetTemplateSettings(dialog.SettingsXml);
+        if (stored && host_.SetTemplateSettings) host_.SetTemplateSettings(dialog.SettingsXml);
     }
     // The merge follows the choices just made, stored or not.
     if (dialog.MergeRequested) MergeRows(dialog.SettingsXml);
