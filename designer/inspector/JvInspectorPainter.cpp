@@ -27,19 +27,6 @@ QPixmap MakeGlyph(bool plus) {
     return QPixmap::fromImage(img);
 }
 
-// Delphi-style 3-D frame of one pixel; the rectangle shrinks by one.
-void Frame3D(TInspectorCanvas& c, QRect& r, TColor topLeft, TColor bottomRight) {
-    const int l = r.left(), t = r.top(), rr = RightOf(r) - 1, b = BottomOf(r) - 1;
-    c.PenColor = topLeft;
-    c.MoveTo(l, b);
-    c.LineTo(l, t);
-    c.LineTo(rr, t);
-    c.PenColor = bottomRight;
-    c.LineTo(rr, b);
-    c.LineTo(l - 1, b);
-    r = RectLTRB(l + 1, t + 1, rr, b);
-}
-
 // A line with both end points drawn.
 void LineBoth(TInspectorCanvas& c, int x1, int y1, int x2, int y2, TColor color) {
     c.PenColor = color;

@@ -122,3 +122,15 @@ TCanvasStack& CanvasStateStack() {
     static TCanvasStack stack;
     return stack;
 }
+
+void Frame3D(TInspectorCanvas& c, QRect& r, TColor topLeft, TColor bottomRight) {
+    const int l = r.left(), t = r.top(), rr = RightOf(r) - 1, b = BottomOf(r) - 1;
+    c.PenColor = topLeft;
+    c.MoveTo(l, b);
+    c.LineTo(l, t);
+    c.LineTo(rr, t);
+    c.PenColor = bottomRight;
+    c.LineTo(rr, b);
+    c.LineTo(l - 1, b);
+    r = RectLTRB(l + 1, t + 1, rr, b);
+}

@@ -59,6 +59,8 @@ private:
 inline QRect RectLTRB(int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); }
 inline int RightOf(const QRect& r) { return r.x() + r.width(); }
 inline int BottomOf(const QRect& r) { return r.y() + r.height(); }
+// A one-pixel raised or sunken 3-D frame on r's edge; r shrinks by one pixel.
+void Frame3D(TInspectorCanvas& c, QRect& r, TColor topLeft, TColor bottomRight);
 
 struct TCanvasState {
     TColor BrushColor = clWindow;

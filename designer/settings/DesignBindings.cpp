@@ -9,14 +9,17 @@
 
 #include <exception>
 
+bool IsOnDesignPage(const QWidget* control) {
+    return control && !(control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->isHidden());
+}
+
 std::vector<TDesignBindingValues> CollectDesignBindings() {
     std::vector<TDesignBindingValues> bindings;
     const TElementList& list = DesignElementList();
     for (int i = 0; i < list.Count(); ++i) {
         try {
             QWidget* control = list.Item(i);
-            // A deleted element is only hidden; it has left the page.
-            if (!control || (control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->isHidden())) continue;
+            if (!IsOnDesignPage(control)) continue;
             auto* element = dynamic_cast<IKIVOElment*>(control);
             IKIVODesign* design = element ? element->GetDesign() : nullptr;
             auto* bind = design ? queryFace<IKIVODataBind>(design->GetObject()) : nullptr;

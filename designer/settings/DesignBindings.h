@@ -5,6 +5,12 @@
 
 #include <vector>
 
+class QWidget;
+
+// An element of the designer's list that is still on the page: a deleted one is only
+// hidden.
+bool IsOnDesignPage(const QWidget* control);
+
 // In list order; an element whose values cannot be read is left out (said in the error
 // log) and the others still come.
 std::vector<TDesignBindingValues> CollectDesignBindings();

@@ -430,7 +430,7 @@ void TFrmDesign::RefreshElementCombo() {
     for (int i = 0; i < list.Count(); ++i) {
         try {
             QWidget* control = list.Item(i);
-            if (!control || (control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->isHidden())) continue;
+            if (!IsOnDesignPage(control)) continue;
             auto* element = dynamic_cast<IKIVOElment*>(control);
             IKIVODesign* design = element ? element->GetDesign() : nullptr;
             if (design) Cb_ControlList->addItem(design->GetHelpText());

@@ -8,19 +8,6 @@
 
 namespace {
 
-// A one-pixel raised or sunken frame on r's edge; r shrinks by one pixel.
-void Frame3D(TInspectorCanvas& c, QRect& r, TColor topLeft, TColor bottomRight) {
-    const int l = r.left(), t = r.top(), rr = RightOf(r) - 1, b = BottomOf(r) - 1;
-    c.PenColor = topLeft;
-    c.MoveTo(l, b);
-    c.LineTo(l, t);
-    c.LineTo(rr, t);
-    c.PenColor = bottomRight;
-    c.LineTo(rr, b);
-    c.LineTo(l - 1, b);
-    r = RectLTRB(l + 1, t + 1, rr, b);
-}
-
 // A one-pixel outline on r's edge in the pen colour; r shrinks by one pixel.
 void FrameEdge(TInspectorCanvas& c, QRect& r, TColor color) {
     const int l = r.left(), t = r.top(), rr = RightOf(r) - 1, b = BottomOf(r) - 1;
