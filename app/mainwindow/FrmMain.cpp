@@ -6,11 +6,15 @@
 #include "app/about/FrmAbout.h"
 #include "app/bounddata/BoundDataControls.h"
 #include "app/designentry/TemplateDesignEntry.h"
+#include "app/dictpickers/DictPickers.h"
 #include "app/library/TemplateLibrary.h"
 #include "app/library/TemplateOpener.h"
 #include "app/library/TemplateTreeItems.h"
 #include "app/maintenance/TemplateCommands.h"
+#include "app/printrun/ContinuousRun.h"
+#include "app/printrun/EntryRuns.h"
 #include "app/printrun/PrintRun.h"
+#include "app/printrun/RepeatPrint.h"
 #include "app/printsettings/PrintSettingsCommands.h"
 #include "app/upgrade/GlobalSettings.h"
 #include "records/dictionaries/FrmDicts.h"
@@ -263,6 +267,9 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     run.RunPanel = RunPanel;
     run.HiddenAfterOpen = {cySpeedButton9};
     Opener = std::make_unique<TTemplateOpener>(std::move(run));
+    // The pickers live as long as the window, past the pages whose elements call them.
+    auto* dictPickers = new TDictPickers(this, [this] { RunCommand(TMainCommand::Dictionaries); });
+    Opener->ElementMade = [dictPickers](QWidget* element) { dictPickers->InstallOn(element); };
     Library = std::make_unique<TTemplateLibrary>(
         TTemplateLibraryControls{XTreeView1, RecentPanel, SearchEdit, SearchButton}, *Opener);
     OpenSelectedTemplate = [this] { Library->OpenSelectedTemplate(); };
@@ -296,9 +303,30 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     print.Warn = [this](const QString& line) { XMemo1->appendPlainText(line); };
     print.BoundDataOpen = [this] { return BoundDataControls->Panel().OpenData() != nullptr; };
     print.MoveToNextRecord = [this] { BoundDataControls->Panel().MoveToNextRecord(); };
+    print.NextRecordChecked = [this] { return NextRecordCheck->isChecked(); };
     print.MainFont = font();
     PrintRun = std::make_unique<TPrintRun>(std::move(print));
     SetCommandHandler(TMainCommand::Print, [](TFrmMain& w) { w.PrintRun->PNGButton1Click(); });
+    TContinuousRunHost continuous;
+    continuous.Owner = this;
+    continuous.BoundData = [this] { return BoundDataControls->Panel().OpenData(); };
+    continuous.AutoPrintChecked = [this] { return AutoPrint->isChecked(); };
+    continuous.Layout = [this] {
+        const TTemplateRunSettings& s = Opener->Settings;
+        return TPrintLayout{s.UserPrintLayout, s.PrintXCount, s.PrintXWidth, s.PrintYCount, s.PrintYWidth};
+    };
+    ContinuousRun = std::make_unique<TContinuousRun>(*PrintRun, std::move(continuous));
+    SetCommandHandler(TMainCommand::FastPrint, [](TFrmMain& w) { w.ContinuousRun->PNGButton2Click(); });
+    TEntryRunsHost entry;
+    entry.Owner = this;
+    entry.BoundData = [this] { return BoundDataControls->Panel().OpenData(); };
+    entry.AutoPrintChecked = [this] { return AutoPrint->isChecked(); };
+    entry.NextRecordChecked = [this] { return NextRecordCheck->isChecked(); };
+    EntryRuns = std::make_unique<TEntryRuns>(*PrintRun, std::move(entry));
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { EntryRuns->SalesPrint(); });
+    SetCommandHandler(TMainCommand::RepeatPrint, [](TFrmMain& w) { TRepeatPrint(&w).N3Click(); });
+    SetCommandHandler(TMainCommand::PrintLast, [](TFrmMain& w) { TRepeatPrint(&w).N3Click(); });
+    SetCommandHandler(TMainCommand::RepeatLast, [](TFrmMain& w) { TRepeatPrint(&w).RepeatLastPrint(0); });
     ReadPrintCache = [this](const QString& key) { return PrintRun->ReadPrintCache(key); };
 }
 
@@ -460,6 +488,12 @@ void TFrmMain::BuildLayout() {
     offsets->addWidget(cySpeedButton4);
     AutoPrint = new QCheckBox(QStringLiteral("自动连续快速打印"), XPanel11);
     offsets->addWidget(AutoPrint);
+    NextRecordCheck = new QCheckBox(QStringLiteral("打印后数据自动移向下一行"), XPanel11);
+    offsets->addWidget(NextRecordCheck);
+    // A continuous run without the next row would print one row over and over.
+    connect(AutoPrint, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) NextRecordCheck->setChecked(true);
+    });
     XPanel15 = new TXPanel(XPanel11);
     XPanel15->SetBevelOuter(TBevelCut::bvNone);
     auto* extra = new QHBoxLayout(XPanel15);

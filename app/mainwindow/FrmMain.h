@@ -30,6 +30,8 @@ class QWidget;
 class TCustomQuilButton;
 class TBoundDataControls;
 class TKIVOCsvDataSet;
+class TContinuousRun;
+class TEntryRuns;
 class TPrintRun;
 class TMylinkEx;
 class TPrintSettingsCommands;
@@ -138,6 +140,10 @@ public:
     std::unique_ptr<TTemplateDesignEntry> DesignEntry;
     // The print run of the open template (打印 and the runs built on it).
     std::unique_ptr<TPrintRun> PrintRun;
+    // 快速连续打印 over the bound rows or layout sheets.
+    std::unique_ptr<TContinuousRun> ContinuousRun;
+    // Preview, entry without printing and the sales print.
+    std::unique_ptr<TEntryRuns> EntryRuns;
     // The bound data of the open template: its panel, grid and commands.
     std::unique_ptr<TBoundDataControls> BoundDataControls;
 
@@ -197,6 +203,7 @@ public:
     QAction* N47;  // 按模板大小创建纸张, on the tree's pop-up
     TXPanel* XPanel15;
     QCheckBox* AutoPrint;
+    QCheckBox* NextRecordCheck;     // 打印后数据自动移向下一行
     TXScrollBox* RunPageArea;       // where the open template's page sits
     TXPageControl* JvPageControl1;  // 模板运行参数
     QWidget* TabSheet1;

@@ -11,7 +11,9 @@ QString Unbraced(const QString& value) {
 }
 
 QString Quoted(const QString& value) {
-    const bool plain = !value.contains(';') && !value.contains('{') && !value.contains('}') && value.trimmed() == value;
+    // A value that a reader would take for a quoted one is braced as well.
+    const bool plain = !value.contains(';') && !value.contains('{') && !value.contains('}') && !value.startsWith('"') &&
+                       !value.startsWith('\'') && value.trimmed() == value;
     if (plain) return value;
     QString inner = value;
     inner.replace('}', QStringLiteral("}}"));

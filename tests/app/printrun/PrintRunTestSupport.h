@@ -56,6 +56,7 @@ struct WaybillTexts {
     QString Xml;
     QString SerialId;
     QString BarcodeId;
+    QString EntryId;
 };
 
 // The template's page text, made on a designer page of its own.
@@ -101,6 +102,7 @@ inline WaybillTexts WaybillXml(const TemplateOptions& o = {}) {
         queryFace<IKIVODBStore>(date->GetDesign())->SetDbStoreFlag(3);
         out.Xml = BuildTemplateXml(page);
         out.SerialId = serial->GetID();
+        out.EntryId = entry->GetID();
         out.BarcodeId = o.BarcodeFollowsSerial ? barcode->GetID() : QString();
     }
     DesignerModeFlag = false;
@@ -108,7 +110,8 @@ inline WaybillTexts WaybillXml(const TemplateOptions& o = {}) {
 }
 
 // The page settings; a barcode that follows the serial is bound to it (kind 3).
-inline QString WaybillSettings(const WaybillTexts& texts) {
+// extra: further keys (the entry's binding to a data source).
+inline QString WaybillSettings(const WaybillTexts& texts, const QList<QPair<QString, QString>>& extra = {}) {
     QList<QPair<QString, QString>> pairs = {{"REALWIDTH", "100"},      {"REALHEIGHT", "50"}, {"PRINTLEFT", "0"},
                                             {"PRINTTOP", "0"},         {"REALTYPE", "1"},    {"PrintPaperWidth", "100"},
                                             {"PrintPaperHeight", "50"}};
@@ -116,6 +119,7 @@ inline QString WaybillSettings(const WaybillTexts& texts) {
         pairs.append({DataBindKey(texts.BarcodeId, QStringLiteral("DataBindType")), QStringLiteral("3")});
         pairs.append({DataBindKey(texts.BarcodeId, QStringLiteral("DataBindName")), texts.SerialId});
     }
+    pairs.append(extra);
     return library_test::SettingsXml(pairs);
 }
 

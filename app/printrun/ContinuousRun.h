@@ -1,0 +1,60 @@
+#pragma once
+// The fast continuous print of the main window: the checked rows of the bound data one
+// page after the other on the default printer, or several rows as cells of one sheet
+// (the template's print layout), with the operator's go-ahead or the countdown between
+// pages and extra copies per row. Without bound rows (or with the run switched off) it
+// prints the current page once, or one sheet of copies of it. A row moves on only
+// after it printed; a row that fails stops the run with a message naming it.
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class TCustomOrvoMemoryData;
+class TPrintRun;
+struct TPrintControlDef;
+
+// Several copies on one sheet: cells across, then down, each a width and height in mm.
+struct TPrintLayout {
+    bool UserPrintLayout = false;
+    int PrintXCount = 1;
+    int PrintXWidth = 10;
+    int PrintYCount = 1;
+    int PrintYWidth = 10;
+};
+
+struct TContinuousRunHost {
+    QWidget* Owner = nullptr;
+    std::function<TCustomOrvoMemoryData*()> BoundData;  // the open rows, or null
+    std::function<bool()> AutoPrintChecked;             // 自动连续快速打印
+    std::function<TPrintLayout()> Layout;
+};
+
+class TContinuousRun {
+public:
+    TContinuousRun(TPrintRun& run, TContinuousRunHost host);
+
+    // 快速连续打印.
+    void PNGButton2Click();
+
+    // Whether the current row is one not to print ("BoPrint" or "\"BoPrint\"" 0).
+    static bool RowToSkip(const TCustomOrvoMemoryData& data);
+    // The row as the failure message names it: its number and its first column.
+    static QString RowName(const TCustomOrvoMemoryData& data);
+    // Moves past a row not to print without the picture element pausing on it.
+    static void SkipRow(TCustomOrvoMemoryData& data);
+
+private:
+    struct TSheet;
+    // Asks whether the next page (or sheet) follows; False ends the run.
+    bool GoOn();
+    void RunRows(TCustomOrvoMemoryData& data, bool fromFirst);
+    void RunLayoutRows(TCustomOrvoMemoryData& data, bool fromFirst, TSheet& sheet);
+    bool PrintNextLayoutCell(TSheet& sheet);
+    void PrintLayoutSheet(TSheet& sheet);
+    bool PrintSingle();
+    void RowFailed(const TCustomOrvoMemoryData& data);
+
+    TPrintRun& run_;
+    TContinuousRunHost host_;
+};
