@@ -14,8 +14,9 @@ PACKAGES=(
   libqt6sql6-odbc unixodbc unixodbc-dev libsqliteodbc odbc-mdbtools tdsodbc
   # a PostgreSQL server and its ODBC driver; the outside-source test starts one on loopback
   postgresql odbc-postgresql
-  # Firebird 3, embedded engine, client library, headers and isql-fb/gbak
-  firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
+  # Firebird 3, embedded engine, client library, headers and isql-fb/gbak; the server
+  # program, which the shared-database tests start on loopback for themselves
+  firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev firebird3.0-server
   # libraries
   zlib1g-dev libjpeg62-turbo-dev libfreexl-dev libminizip-dev libcups2-dev libargon2-dev
   # tests and benchmarks
@@ -40,4 +41,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Where the system lets a package start its service, the Firebird server package
+  # starts the machine's own server. Nothing here needs it (the tests start servers of
+  # their own), so one installed just now is stopped and not started at boot.
+  if [[ " ${missing[*]} " == *" firebird3.0-server "* ]]; then
+    $SUDO systemctl disable --now firebird3.0.service >/dev/null 2>&1 ||
+      $SUDO invoke-rc.d firebird3.0 stop >/dev/null 2>&1 || true
+  fi
 fi

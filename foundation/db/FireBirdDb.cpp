@@ -121,6 +121,8 @@ void OpenFireBirdDb(const QString& fileName) {
     try {
         connect->Open();
     } catch (const EFireBirdError& e) {
+        if (name != path && IsServerConnectionLost(e.Message()))
+            throw EFireBirdError(ServerConnectionLostText(name, e.Message()));
         throw EFireBirdError(DatabaseOpenFailureText(name, e.Message()));
     }
     transaction->AllowAutoStart = true;
@@ -141,6 +143,52 @@ void OpenFireBirdDb(const QString& fileName) {
     for (auto* q : kSharedQueries) *q = std::make_unique<TFireBirdQuery>(FBConnect.get(), FBTransaction.get());
     FBScript = std::make_unique<TFireBirdSqlScript>(FBConnect.get(), FBTransaction.get());
     FBDatabaseInfo = std::make_unique<TFireBirdDatabaseInfo>(FBConnect.get(), FBTransaction.get());
+}
+
+bool IsServerConnectionLost(const QString& engineMessage) {
+    static const char* const kLost[] = {
+        "Unable to complete network request",
+        "Error reading data from the connection",
+        "Error writing data to the connection",
+        "connection lost to database",
+        "connection shutdown",
+        "Failed to establish a connection",
+        "Connection refused",
+        "connection is closed",
+    };
+    for (const char* s : kLost)
+        if (engineMessage.contains(QLatin1String(s), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+QString ServerConnectionLostText(const QString& name, const QString& engineMessage) {
+    QString text =
+        QStringLiteral("无法连接数据库服务器（%1），请确认数据库服务器正在运行、网络畅通，然后重试").arg(name);
+    if (!engineMessage.trimmed().isEmpty()) text += QStringLiteral("\r\n") + engineMessage.trimmed();
+    return text;
+}
+
+bool ReconnectFireBirdDb(QString* error) {
+    if (!FBConnect || !FBTransaction) {
+        if (error) *error = QStringLiteral("数据库没有打开");
+        return false;
+    }
+    // What the lost connection had not committed is gone with it.
+    try {
+        FBTransaction->Rollback();
+    } catch (const std::exception&) {}
+    try {
+        FBConnect->Close();
+        FBConnect->Open();
+        if (!FBTransaction->InTransaction()) FBTransaction->StartTransaction();
+        return true;
+    } catch (const EFireBirdError& e) {
+        if (error)
+            *error = IsServerConnectionLost(e.Message())
+                         ? ServerConnectionLostText(FBConnect->DatabaseName(), e.Message())
+                         : DatabaseOpenFailureText(FBConnect->DatabaseName(), e.Message());
+        return false;
+    }
 }
 
 std::unique_ptr<TFireBirdQuery> NewFireBirdQuery() {

@@ -56,7 +56,8 @@ extern QString DbLastError;
 // Opens the database file named relative to the program folder ("db\\KIVO_DATA3.FDB";
 // an absolute path is taken as it is) and makes the objects above. A missing file is
 // created from the schema script first. With a database server named in Config.ini
-// the file is opened on that server ("host:path") and never created. A file that is
+// the file is opened on that server ("host:path") and never created; a server that
+// does not answer raises ServerConnectionLostText. A file that is
 // damaged, in use by another process, read-only or not the program's database raises
 // EFireBirdError with a message naming the file and the reason; nothing is written
 // to the file then.
@@ -64,6 +65,18 @@ void OpenFireBirdDb(const QString& fileName);
 // Frees everything OpenFireBirdDb made (pending work is rolled back). Runs by itself
 // when the application object goes away.
 void CloseFireBirdDb();
+
+// True for the client library's messages of a database server that cannot be reached
+// or whose connection broke (the server stopped, the network went away).
+bool IsServerConnectionLost(const QString& engineMessage);
+// The message for a seat that cannot reach its database server: the name it was opened
+// by (never the password), what to do, then the engine's own text.
+QString ServerConnectionLostText(const QString& name, const QString& engineMessage);
+// Opens the connection of the open database again, for a seat whose server went away
+// and came back: the shared queries and the transaction stay the same objects, work
+// not committed before the loss is gone. False with ServerConnectionLostText (or the
+// reason the database is not open) in error when it cannot connect.
+bool ReconnectFireBirdDb(QString* error = nullptr);
 
 // A new query on FBConnect and FBTransaction; FreeFireBirdQuery closes and frees it.
 std::unique_ptr<TFireBirdQuery> NewFireBirdQuery();

@@ -22,6 +22,10 @@ int DatabaseServerPort() {
     return GetConfigIni().ReadInteger(QStringLiteral("Server"), QStringLiteral("AppDBServerPort"), 3050);
 }
 
+bool DatabaseSingleClient() {
+    return GetConfigIni().ReadBool(QStringLiteral("Client"), QStringLiteral("SingleClient"), true);
+}
+
 bool IsLocalHost(const QString& host) {
     const QString h = host.trimmed();
     if (h.isEmpty() || h.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
@@ -34,8 +38,9 @@ bool IsLocalHost(const QString& host) {
 }
 
 QString DatabaseConnectionName(const QString& path) {
-    const QString host = DatabaseServerHost().trimmed();
-    if (IsLocalHost(host)) return path;
+    QString host = DatabaseServerHost().trimmed();
+    if (IsLocalHost(host) && DatabaseSingleClient()) return path;
+    if (host.isEmpty()) host = QStringLiteral("localhost");
     const int port = DatabaseServerPort();
     if (port > 0 && port != 3050) return host + QChar('/') + QString::number(port) + QChar(':') + path;
     return host + QChar(':') + path;

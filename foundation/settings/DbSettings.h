@@ -15,9 +15,15 @@ QString InitialUserPassword();
 QString DatabaseServerHost();
 int DatabaseServerPort();
 
+// [Client] SingleClient (default 1): the program is the only client of its database,
+// so a database on this machine is opened in-process. With 0 several seats share it
+// through a Firebird server, which may run on this machine too.
+bool DatabaseSingleClient();
+
 // True for an empty name, "localhost", a loopback address or this machine's name.
 bool IsLocalHost(const QString& host);
 
 // The name the database is opened by: the path itself when the server is this
-// machine, else "host:path" ("host/port:path" when the port is not 3050).
+// machine and the program its single client, else "host:path" ("host/port:path" when
+// the port is not 3050; "localhost" for an empty host).
 QString DatabaseConnectionName(const QString& path);

@@ -405,6 +405,32 @@ TEST_F(FireBirdDbTest, DatabaseProceduresAndRulesServeTheirCallers) {
     EXPECT_DOUBLE_EQ(Scalar("select BasePrice from PP_Ext_LetterPriceList").toDouble(), 12.34);
 }
 
+// Reconnecting keeps the objects everybody holds: the same queries go on afterwards,
+// and what was not committed is gone.
+TEST_F(FireBirdDbTest, ReconnectKeepsTheSharedQueriesAndDropsUncommittedWork) {
+    ASSERT_TRUE(RunSqlCommitted("insert into PP_CONFIG (ID, CONFIGID, CONFIG_IVALUE) values (9001, 9001, 1)"))
+        << DbLastError.toStdString();
+    ASSERT_TRUE(
+        ExecSqlText(q_.get(), "insert into PP_CONFIG (ID, CONFIGID, CONFIG_IVALUE) values (9002, 9002, 2)", false));
+    TFireBirdQuery* const history = HistoryQuery.get();
+    const int opens = FBConnect->OpenCount();
+    QString error;
+    ASSERT_TRUE(ReconnectFireBirdDb(&error)) << error.toStdString();
+    EXPECT_EQ(FBConnect->OpenCount(), opens + 1);
+    EXPECT_EQ(HistoryQuery.get(), history);
+    EXPECT_TRUE(FBTransaction->InTransaction());
+    EXPECT_EQ(Count("PP_CONFIG", "ID in (9001, 9002)"), 1);
+    ASSERT_TRUE(OpenSqlText(HistoryQuery.get(), "select CONFIG_IVALUE from PP_CONFIG where ID = ?", {9001}));
+    EXPECT_EQ(HistoryQuery->Field(0).AsInteger(), 1);
+    ASSERT_TRUE(
+        ExecSqlText(q_.get(), "insert into PP_CONFIG (ID, CONFIGID, CONFIG_IVALUE) values (9003, 9003, 3)", true));
+    EXPECT_EQ(Count("PP_CONFIG", "ID = 9003"), 1);
+
+    CloseFireBirdDb();
+    EXPECT_FALSE(ReconnectFireBirdDb(&error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST(FireBirdHelpers, MonthNameDatesAndFlags) {
     EXPECT_EQ(FormatMonthNameDate(true, QDateTime(QDate(2015, 3, 5), QTime(13, 4))), "2015-March-5");
     EXPECT_EQ(FormatMonthNameDate(true, QDateTime(QDate(2015, 12, 31), QTime())), "2015-December-31");
