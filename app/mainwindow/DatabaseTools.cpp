@@ -23,7 +23,9 @@ QStringList ToolEnvironment() {
     return {QStringLiteral("ISC_USER=SYSDBA"), QStringLiteral("ISC_PASSWORD=") + DatabasePassword()};
 }
 
-bool DatabaseOnThisMachine() { return IsLocalHost(DatabaseServerHost()); }
+// A database a server holds (several seats, even on this machine) is restored through
+// that server: its file must not be swapped under it.
+bool DatabaseOnThisMachine() { return IsLocalHost(DatabaseServerHost()) && DatabaseSingleClient(); }
 
 }  // namespace
 

@@ -102,6 +102,24 @@ TEST_F(DatabaseToolsTest, FailedRestoreKeepsTheDatabase) {
     EXPECT_EQ(kivo_test::ReadFileBytes(db), before);
 }
 
+TEST_F(DatabaseToolsTest, ASharedDatabaseIsRestoredThroughItsServer) {
+    if (GbakProgram().isEmpty()) GTEST_SKIP() << "gbak is not installed";
+    const QString backup = BackupFolder() + "/shared.fbk";
+    ASSERT_TRUE(QDir().mkpath(BackupFolder()));
+    ASSERT_TRUE(kivo_test::WriteFileBytes(backup, "x"));
+    GetConfigIni().WriteString("Client", "SingleClient", "0");
+    GetConfigIni().WriteString("Server", "AppDBServerPort", "3051");
+    QString error;
+    const auto restore = RestoreCommand(backup, error);
+    GetConfigIni().DeleteKey("Client", "SingleClient");
+    GetConfigIni().DeleteKey("Server", "AppDBServerPort");
+    ASSERT_TRUE(restore) << error.toStdString();
+    EXPECT_EQ(restore->Program, GbakProgram());
+    ASSERT_EQ(restore->Arguments.size(), 3);
+    EXPECT_EQ(restore->Arguments[0], "-rep");
+    EXPECT_TRUE(restore->Arguments[2].startsWith("127.0.0.1/3051:")) << restore->Arguments[2].toStdString();
+}
+
 TEST_F(DatabaseToolsTest, MissingToolOrFileIsSaidAndNothingStarts) {
     QString error;
     EXPECT_FALSE(RestoreCommand(BackupFolder() + "/none.fbk", error));
