@@ -9,6 +9,8 @@
 #include "designer/inspector/JvInspectorPainter.h"
 #include "designer/inspector/JvInspectorRegister.h"
 
+#include "InspectorTestDoubles.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -21,27 +23,12 @@
 
 namespace {
 
-class TMemData : public TJvCustomInspectorData {
-public:
-    TMemData(const QString& name, const QString& value)
-        : TJvCustomInspectorData(name, &TypeInfoString()), Value(value) {}
-    bool HasValue() const override { return true; }
-    bool IsAssigned() const override { return true; }
-    bool IsInitialized() const override { return true; }
-    bool IsReadOnly() const override { return false; }
-    QString GetAsString() const override { return Value; }
-    void SetAsString(const QString& value) override { Value = value; }
-    QString Value;
-};
+using inspector_test::TMemData;
 
 // A text row that counts how often it is drawn.
-class TTextItem : public TJvCustomInspectorItem {
+class TTextItem : public inspector_test::TTestItem {
 public:
-    using TJvCustomInspectorItem::TJvCustomInspectorItem;
-    QString GetDisplayValue() const override { return Data() ? Data()->GetAsString() : QString(); }
-    void SetDisplayValue(const QString& value) override {
-        if (Data()) Data()->SetAsString(value);
-    }
+    using TTestItem::TTestItem;
     void DrawName(TInspectorCanvas& canvas) override {
         ++NamesDrawn;
         TJvCustomInspectorItem::DrawName(canvas);

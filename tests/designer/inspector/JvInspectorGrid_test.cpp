@@ -8,6 +8,8 @@
 #include "designer/inspector/JvInspectorPainter.h"
 #include "foundation/messages/MessageBoxBackend.h"
 
+#include "InspectorTestDoubles.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -20,38 +22,8 @@
 
 namespace {
 
-// A value held in memory; SetAsString refuses the texts in Refused.
-class TMemData : public TJvCustomInspectorData {
-public:
-    TMemData(const QString& name, const QString& value)
-        : TJvCustomInspectorData(name, &TypeInfoString()), Value(value) {}
-    bool HasValue() const override { return true; }
-    bool IsAssigned() const override { return true; }
-    bool IsInitialized() const override { return true; }
-    bool IsReadOnly() const override { return false; }
-    QString GetAsString() const override {
-        if (FailRead) throw EJvInspectorData(QStringLiteral("cannot read"));
-        return Value;
-    }
-    void SetAsString(const QString& value) override {
-        if (Refused.contains(value)) throw EJvInspectorData(QStringLiteral("Value %1 out of range 0..9.").arg(value));
-        Value = value;
-        ++Writes;
-    }
-    QString Value;
-    QStringList Refused;
-    bool FailRead = false;
-    int Writes = 0;
-};
-
-class TTestItem : public TJvCustomInspectorItem {
-public:
-    TTestItem(TJvCustomInspectorItem* parent, TJvCustomInspectorData* data) : TJvCustomInspectorItem(parent, data) {}
-    QString GetDisplayValue() const override { return Data() ? Data()->GetAsString() : QString(); }
-    void SetDisplayValue(const QString& value) override {
-        if (Data()) Data()->SetAsString(value);
-    }
-};
+using inspector_test::TMemData;
+using inspector_test::TTestItem;
 
 struct TRow {
     TTestItem* Item;
