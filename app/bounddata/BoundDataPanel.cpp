@@ -52,11 +52,6 @@ private:
     bool& flag_;
 };
 
-struct TWaitWindow {
-    explicit TWaitWindow(const QString& text) { TCommFun::ShowWait(text); }
-    ~TWaitWindow() { TCommFun::HideWait(); }
-};
-
 }  // namespace
 
 TBoundDataPanel::TBoundDataPanel(TBoundDataView& view) : view_(view) {
@@ -101,7 +96,7 @@ void TBoundDataPanel::ListFindColumns() {
 void TBoundDataPanel::OpenBoundData() {
     BoundFileName.clear();
     view_.SetReplaceButton(false, QString(), QString());
-    TWaitWindow wait(QStringLiteral("打开绑定的数据 ..."));
+    TWaitScope wait(QStringLiteral("打开绑定的数据 ..."));
     TBoundOpening opening = OpenBoundSource(GetBoundSource(), GetBoundTable());
     if (!opening.Attempted) return;
     BoundFileName = opening.FileName;

@@ -33,15 +33,6 @@ QString OpenFailureText(const std::exception& e) {
 // Without a settings row every key takes its default, read from a text without keys.
 QString SettingsToRead(const QString& settings) { return settings.isEmpty() ? QStringLiteral("<Root/>") : settings; }
 
-// The wait window for the length of one save, closed whatever happens.
-class TSavingWait {
-public:
-    TSavingWait() { TCommFun::ShowWait(QStringLiteral("请稍等! 正在存盘...")); }
-    ~TSavingWait() { TCommFun::HideWait(); }
-    TSavingWait(const TSavingWait&) = delete;
-    TSavingWait& operator=(const TSavingWait&) = delete;
-};
-
 }  // namespace
 
 TTemplateDesignEntry::TTemplateDesignEntry(TTemplateLibrary& library, TTemplateOpener& opener, QWidget* parent)
@@ -135,7 +126,7 @@ void TTemplateDesignEntry::OpenDesigner(std::unique_ptr<TFrmDesign>& form) {
 }
 
 TDesignSaveResult TTemplateDesignEntry::SaveTemplateXml(const QString& xml, const QString& pageId, bool keepAsCurrent) {
-    const TSavingWait wait;
+    const TWaitScope wait(QStringLiteral("请稍等! 正在存盘..."));
     QTreeWidget* tree = library_.Tree();
     if (!tree || !tree->currentItem()) return {false, QStringLiteral("未选择模板")};
     if (keepAsCurrent) opener_.CurrentTemplateXml = xml;
@@ -148,7 +139,7 @@ TDesignSaveResult TTemplateDesignEntry::SaveTemplateXml(const QString& xml, cons
 }
 
 TDesignSaveResult TTemplateDesignEntry::SaveTemplateSettings(const QString& settings, const QString& pageId, bool) {
-    const TSavingWait wait;
+    const TWaitScope wait(QStringLiteral("请稍等! 正在存盘..."));
     try {
         if (WriteTemplateSettings(SafeBase64EncodeText(settings), pageId)) return {};
     } catch (const std::exception& e) {

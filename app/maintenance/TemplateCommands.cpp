@@ -13,6 +13,7 @@
 #include "elements/xml/SettingsXml.h"
 #include "elements/xml/TemplateXml.h"
 
+#include "foundation/controls/look/KivoImages.h"
 #include "foundation/controls/look/MyLinkEx.h"
 #include "foundation/controls/look/QuilButtons.h"
 #include "foundation/controls/standard/XGraphics.h"
@@ -57,31 +58,8 @@ void Quietly(F&& f) {
     }
 }
 
-// The wait window for as long as the command runs.
-struct TWaitWindow {
-    explicit TWaitWindow(const QString& message) { TCommFun::ShowWait(message); }
-    ~TWaitWindow() { TCommFun::HideWait(); }
-    TWaitWindow(const TWaitWindow&) = delete;
-    TWaitWindow& operator=(const TWaitWindow&) = delete;
-};
-
 // The small pictures beside the links: a coloured square with a sign.
-QImage LinkPicture(QRgb colour, const QString& sign) {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgb(colour));
-    p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
-    QFont font = p.font();
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, sign);
-    return image;
-}
+QImage LinkPicture(QRgb colour, const QString& sign) { return SignPicture(16, 1, 3, 12, colour, sign); }
 
 QString DatabaseFailure(const QString& text, const TMaintenanceResult& result) {
     return text + QStringLiteral("\r\n") + result.Error;
@@ -257,7 +235,7 @@ void TTemplateCommands::NewTemplate() {
     page->EnsurePictureGraphic().Assign(NewBlankPageBitmap(2 * width, 2 * height));
     page->FitToBackground();
 
-    TWaitWindow wait(QStringLiteral("请稍等! 正在创建模板..."));
+    TWaitScope wait(QStringLiteral("请稍等! 正在创建模板..."));
     TRPItem item;
     item.Kind = 2;
     item.InnerID = NewControlId();

@@ -35,6 +35,7 @@
 
 #include "foundation/base/AppPaths.h"
 #include "foundation/controls/edits/SearchEdit.h"
+#include "foundation/controls/look/KivoImages.h"
 #include "foundation/controls/look/MyLinkEx.h"
 #include "foundation/controls/look/QuilButtons.h"
 #include "foundation/controls/standard/XAdditional.h"
@@ -155,22 +156,7 @@ TMainCommandHandler ModalForm() {
 
 // The tool-button picture: a rounded square in the button's colour with the first
 // character of its caption.
-QImage ToolPicture(const QString& caption, QRgb colour) {
-    QImage image(36, 36, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgb(colour));
-    p.drawRoundedRect(QRectF(2, 2, 32, 32), 7, 7);
-    QFont font = p.font();
-    font.setPixelSize(18);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(2, 2, 32, 32), Qt::AlignCenter, caption.left(1));
-    return image;
-}
+QImage ToolPicture(const QString& caption, QRgb colour) { return SignPicture(36, 2, 7, 18, colour, caption.left(1)); }
 
 // The small pictures of the help-list entries: a film frame for videos, a page for
 // documents.

@@ -23,11 +23,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("提示");
 
-struct TWaitWindow {
-    explicit TWaitWindow(const QString& text) { TCommFun::ShowWait(text); }
-    ~TWaitWindow() { TCommFun::HideWait(); }
-};
-
 void NotSaved(QWidget* owner) {
     AppMessageBox(owner, QStringLiteral("开单数据未保存"), QStringLiteral("打印失败!~~~"), MB_ICONWARNING);
 }
@@ -46,7 +41,7 @@ void TEntryRuns::PNGButton23Click() {
     def.Preview = true;
     QList<QImage> pages;
     {
-        TWaitWindow wait(QStringLiteral("生成预览..."));
+        TWaitScope wait(QStringLiteral("生成预览..."));
         run_.PrintTemplate(pmDefaultPrinter, def);
         for (const auto& page : def.Pages) {
             TStoredPageStatus status;
@@ -73,7 +68,7 @@ bool TEntryRuns::EnterOne() {
 
 void TEntryRuns::PNGButton39Click() {
     if (AppMessageBox(host_.Owner, QStringLiteral("确定要录单?"), kCaption, MB_YESNO) != IDYES) return;
-    TWaitWindow wait(QStringLiteral("打印数据保存中..."));
+    TWaitScope wait(QStringLiteral("打印数据保存中..."));
     if (!EnterOne()) NotSaved(host_.Owner);
 }
 
@@ -81,7 +76,7 @@ void TEntryRuns::PNGButton42Click() {
     if (AppMessageBox(host_.Owner, QStringLiteral("确定要批量录单?"), kCaption, MB_YESNO) != IDYES) return;
     TCustomOrvoMemoryData* data = host_.BoundData ? host_.BoundData() : nullptr;
     if (!data || !host_.AutoPrintChecked || !host_.AutoPrintChecked()) {
-        TWaitWindow wait(QStringLiteral("批量录单中..."));
+        TWaitScope wait(QStringLiteral("批量录单中..."));
         if (!EnterOne()) NotSaved(host_.Owner);
         return;
     }
@@ -90,7 +85,7 @@ void TEntryRuns::PNGButton42Click() {
     if (!range.Confirmed) return;
     data = host_.BoundData ? host_.BoundData() : nullptr;
     if (!data) return;
-    TWaitWindow wait(QStringLiteral("批量录单中..."));
+    TWaitScope wait(QStringLiteral("批量录单中..."));
     if (range.XRadioButton1->isChecked()) data->First();
     while (!data->Eof()) {
         if (TContinuousRun::RowToSkip(*data)) {

@@ -27,11 +27,6 @@ const QString kCaption = QStringLiteral("提示");
 // The saved block is followed by this many zero bytes.
 constexpr qint64 kTrailerSize = 36;
 
-struct TWaitWindow {
-    explicit TWaitWindow(const QString& text) { TCommFun::ShowWait(text); }
-    ~TWaitWindow() { TCommFun::HideWait(); }
-};
-
 enum class TLastFile { Empty, Sound, Lying };
 
 // The file is made when missing, as the commands always did; its block's size field
@@ -120,7 +115,7 @@ bool TRepeatPrint::PrintTimes(int times, int intervalSeconds, bool quietWhenEmpt
 bool TRepeatPrint::RepeatLastPrint(int count) {
     const std::optional<TRepeatPrintChoice> choice = AskRepeatPrint(count, owner_);
     if (!choice) return false;  // a cancelled dialog prints nothing
-    TWaitWindow wait(QStringLiteral("打印中..."));
+    TWaitScope wait(QStringLiteral("打印中..."));
     return PrintTimes(choice->Count, choice->IntervalSeconds, false);
 }
 

@@ -35,15 +35,6 @@ namespace {
 const QString kSaving = QStringLiteral("保存模板设置...");
 const QString kHint = QStringLiteral("提示");
 
-// The wait window for the length of a save, closed however the save ends.
-class TWaitWindow {
-public:
-    explicit TWaitWindow(const QString& message) { TCommFun::ShowWait(message); }
-    ~TWaitWindow() { TCommFun::HideWait(); }
-    TWaitWindow(const TWaitWindow&) = delete;
-    TWaitWindow& operator=(const TWaitWindow&) = delete;
-};
-
 constexpr int kMaxPageElements = 700;
 
 }  // namespace
@@ -67,14 +58,14 @@ const TRPItem* TPrintSettingsCommands::openTemplateNode() const {
 }
 
 bool TPrintSettingsCommands::storeSettings(const QString& text, const QString& innerId) {
-    TWaitWindow wait(kSaving);
+    TWaitScope wait(kSaving);
     if (!WriteTemplateSettings(SafeBase64EncodeText(text), innerId)) return false;
     opener_.CurrentTemplateSettings = text;
     return true;
 }
 
 bool TPrintSettingsCommands::storeXml(const QString& text, const QString& innerId) {
-    TWaitWindow wait(kSaving);
+    TWaitScope wait(kSaving);
     if (!WriteTemplateXml(SafeBase64EncodeText(text), innerId)) return false;
     opener_.CurrentTemplateXml = text;
     return true;

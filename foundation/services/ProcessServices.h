@@ -54,6 +54,16 @@ private:
 // The single services object, made on first use.
 TCommFun& GetCommFun();
 
+// The wait window for the life of the object: shown with the message, closed however
+// the work it covers ends.
+class TWaitScope {
+public:
+    explicit TWaitScope(const QString& message) { TCommFun::ShowWait(message); }
+    ~TWaitScope() { TCommFun::HideWait(); }
+    TWaitScope(const TWaitScope&) = delete;
+    TWaitScope& operator=(const TWaitScope&) = delete;
+};
+
 // The file version of a file as four decimal numbers joined by ".". Programs here carry
 // no version resource, so only the running program has one: its own version,
 // AppMajorVersion.AppMinorVersion.AppBuildNumber.0. Empty for every other file and on

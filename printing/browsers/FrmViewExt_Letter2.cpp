@@ -47,15 +47,6 @@ TXLabel* Label(QWidget* parent, const QString& caption) {
     return label;
 }
 
-// The wait window for the length of a step.
-class TWaitText {
-public:
-    explicit TWaitText(const QString& text) { TCommFun::ShowWait(text); }
-    ~TWaitText() { TCommFun::HideWait(); }
-    TWaitText(const TWaitText&) = delete;
-    TWaitText& operator=(const TWaitText&) = delete;
-};
-
 }  // namespace
 
 TFrmViewExt_Letter2::TFrmViewExt_Letter2(QWidget* parent)
@@ -242,7 +233,7 @@ void TFrmViewExt_Letter2::SearchBtnClick() {
     }
     bool ok = false;
     {
-        TWaitText wait(QStringLiteral("查询中..."));
+        TWaitScope wait(QStringLiteral("查询中..."));
         ok = list_.Open(WaybillRecords::FilterStatement(condition), WaybillRecords::FilterParams(condition));
     }
     Report(ok);
@@ -252,7 +243,7 @@ void TFrmViewExt_Letter2::SearchBtnClick() {
 void TFrmViewExt_Letter2::ShowAllBtnClick() {
     bool ok = false;
     {
-        TWaitText wait(QStringLiteral("查询中..."));
+        TWaitScope wait(QStringLiteral("查询中..."));
         ok = list_.Open(WaybillRecords::BaseStatement());
     }
     Report(ok);
@@ -345,7 +336,7 @@ void TFrmViewExt_Letter2::PNGButton5Click() {
         if (!dialog.EditConfirmed) return;
         bool ok = false;
         {
-            TWaitText wait(QStringLiteral("保存中..."));
+            TWaitScope wait(QStringLiteral("保存中..."));
             ok = StoreNumber(id, list_.CurrentText(QStringLiteral("VALUE_31")), dialog.SNEdit->text());
         }
         // A failed store ends the run; so does the end of the list.

@@ -209,3 +209,21 @@ QImage KivoGlyph(int resourceId) {
     if (resourceId != 103 && resourceId != 106) return {};
     return KivoImage("glyph" + QString::number(resourceId));
 }
+
+QImage SignPicture(int side, int margin, int radius, int fontPixels, QRgb colour, const QString& sign) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(colour));
+    const int inner = side - 2 * margin;
+    p.drawRoundedRect(QRectF(margin, margin, inner, inner), radius, radius);
+    QFont font = p.font();
+    font.setPixelSize(fontPixels);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(margin, margin, inner, inner), Qt::AlignCenter, sign);
+    return image;
+}

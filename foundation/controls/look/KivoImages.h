@@ -18,3 +18,8 @@ QPixmap KivoPixmap(const QString& name);
 // The button glyph with the given resource number (103 exit, 106 confirm); null for
 // any other number.
 QImage KivoGlyph(int resourceId);
+
+// A picture of side × side pixels: a square with rounded corners (radius) in the colour,
+// margin pixels in from the edge, with the sign in white bold type of fontPixels in its
+// middle (the tool buttons' and the template links' pictures).
+QImage SignPicture(int side, int margin, int radius, int fontPixels, QRgb colour, const QString& sign);
