@@ -40,7 +40,15 @@ TProductSerialDesigned::TProductSerialDesigned(TCustomProductSerial* control)
       engine_(block_, [control] { return control->GetID(); }),
       runDate_(SerialNow()) {}
 
-TProductSerialDesigned::~TProductSerialDesigned() = default;
+TProductSerialDesigned::~TProductSerialDesigned() {
+    // No virtual call here: the control is going away.
+    if (!engine_.HasReservation()) return;
+    QStringList counters;
+    for (const auto& [index, value] : engine_.TakeReservation())
+        counters << QStringLiteral("%1=%2").arg(SerialCounterName(index)).arg(value);
+    WriteErrorLog(QStringLiteral("%1 为打印预留的流水号 %2 (%3) 没有打印, 不再使用")
+                      .arg(serialName_, reservedText_, counters.join(QStringLiteral(", "))));
+}
 
 // ---- Properties ---------------------------------------------------------------------------
 
@@ -102,6 +110,13 @@ QString TProductSerialDesigned::BuildRunSettings(QWidget* parent) {
 }
 
 void TProductSerialDesigned::NextValue() {
+    if (engine_.HasReservation()) {
+        // The steps of this page were drawn before it printed.
+        engine_.TakeReservation();
+        reservedText_.clear();
+        Rebuild(false);
+        return;
+    }
     const QStringList failures = engine_.Advance();
     Rebuild(false);
     if (failures.isEmpty()) return;
@@ -110,10 +125,38 @@ void TProductSerialDesigned::NextValue() {
     throw ESerialError(message);
 }
 
+void TProductSerialDesigned::ReserveForPrint(const std::function<void(const QString&)>& fail, QString& lines,
+                                             std::vector<int>& failed) {
+    const QStringList failures = engine_.Reserve();
+    if (!failures.isEmpty()) {
+        for (const QString& reason : failures) fail(reason + QStringLiteral(", 未能预留号码, 不能打印"));
+        DropReservation(QStringLiteral("预留未完成"));
+        return;
+    }
+    if (!engine_.HasReservation()) return;
+    reservedText_ = Rebuild(false);
+    for (const QString& reason : buildErrors_) fail(reason);
+    // Another seat may have taken the last numbers of the range meanwhile.
+    if (!buildErrors_.isEmpty() || !engine_.CheckRanges(lines, failed))
+        DropReservation(QStringLiteral("超出范围或无法生成"));
+}
+
+void TProductSerialDesigned::DropReservation(const QString& why) {
+    if (!engine_.HasReservation()) return;
+    QStringList counters;
+    for (const auto& [index, value] : engine_.TakeReservation())
+        counters << QStringLiteral("%1=%2").arg(SerialCounterName(index)).arg(value);
+    WriteErrorLog(QStringLiteral("%1 为打印预留的流水号 %2 (%3) 没有打印 (%4), 不再使用")
+                      .arg(DisplayName(), reservedText_, counters.join(QStringLiteral(", ")), why));
+    reservedText_.clear();
+}
+
 bool TProductSerialDesigned::CheckPrintRange(QString& message) {
     QString lines;
     const QString name = DisplayName();
     const auto fail = [&](const QString& reason) { lines += kLineBreak + name + QStringLiteral(": ") + reason; };
+    // A reservation still here belongs to a page that did not print.
+    DropReservation(QStringLiteral("上一页未打印"));
     if (!blockDamage_.isEmpty()) {
         fail(QStringLiteral("流水号设置已损坏, 不能打印 (%1)").arg(blockDamage_));
     } else if (const QStringList pending = engine_.RetryPending(); !pending.isEmpty()) {
@@ -124,7 +167,7 @@ bool TProductSerialDesigned::CheckPrintRange(QString& message) {
         for (const QString& reason : buildErrors_) fail(reason);
         if (buildErrors_.isEmpty()) {
             std::vector<int> failed;
-            engine_.CheckRanges(lines, failed);
+            if (engine_.CheckRanges(lines, failed) && SerialStore().Shared()) ReserveForPrint(fail, lines, failed);
             if (runSettings_) runSettings_->MarkExhausted(failed);
         }
     }

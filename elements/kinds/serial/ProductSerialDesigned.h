@@ -22,6 +22,11 @@
 // - NextValue advances every counter that advances after a print by exactly one step
 //   and shows the next number; when a counter cannot advance it raises ESerialError,
 //   so the print run stops, and the element refuses to print until the step is made.
+// - Several seats on one database (the store is shared): once the range check passed,
+//   CheckPrintRange draws the counter steps of the page (TSerialEngine::Reserve) and
+//   composes the number from them, so that no other seat shows it; NextValue then
+//   advances nothing more. A reservation that no print used (the page failed, another
+//   element refused it) goes to the error log and is never shown again.
 #include "elements/kinds/serial/segments/SerialEngine.h"
 #include "elements/kinds/serial/segments/SerialSettingBlock.h"
 #include "elements/kinds/text/PEditDesigned.h"
@@ -29,7 +34,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TCustomProductSerial;
 class TSerialRunSettings;
@@ -99,6 +106,12 @@ public:
     bool CheckPrintRange(QString& message) override;
 
 private:
+    // Draws the steps of the next page and composes its number from them; the lines
+    // of what failed go to fail, the indexes of segments out of range to failed.
+    void ReserveForPrint(const std::function<void(const QString&)>& fail, QString& lines, std::vector<int>& failed);
+    // Forgets a reservation no print used, with a trace in the error log.
+    void DropReservation(const QString& why);
+
     TCustomProductSerial* serial_;
     TSerialSettingBlock block_;
     QString blockDamage_;
@@ -106,5 +119,7 @@ private:
     QString serialName_;
     QDateTime runDate_;
     QStringList buildErrors_;
+    // The number composed from the reserved steps, for the trace of a dropped one.
+    QString reservedText_;
     std::unique_ptr<TSerialRunSettings> runSettings_;
 };

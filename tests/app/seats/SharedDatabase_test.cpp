@@ -2,7 +2,7 @@
 // of this test program draw serial counters and store print rows at the same time, and
 // afterwards every counter value was drawn once and every row is there; a seat whose
 // server stops is told so and goes on when it is back; the server creates nothing.
-#include "FirebirdServer.h"
+#include "SeatDatabase.h"
 
 #include "app/printrun/PrintRows.h"
 #include "elements/kinds/serial/store/SerialDbStore.h"
@@ -35,7 +35,9 @@
 
 namespace {
 
-using kivo_test::FirebirdServer;
+using seat_test::UseEmbedded;
+using seat_test::UseServer;
+using seat_test::WaitForFile;
 
 // What a seat process is told, through its environment.
 const char* const kSeatName = "KIVO_SEAT_NAME";
@@ -49,30 +51,6 @@ const char* const kSeatGate = "KIVO_SEAT_GATE";
 const char* const kSeatTest = "SeatWorker.DrawsCountersAndStoresRows";
 
 QString Env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
-
-// The settings of a seat sharing the database on a server of this machine.
-void UseServer(int port, const QString& password) {
-    TIniFile& ini = GetConfigIni();
-    ini.WriteString("Server", "DBServerIP", "127.0.0.1");
-    ini.WriteInteger("Server", "AppDBServerPort", port);
-    ini.WriteString("Client", "SingleClient", "0");
-    ini.WriteString("db", "Password", password);
-}
-
-void UseEmbedded() {
-    GetConfigIni().EraseSection("Server");
-    GetConfigIni().EraseSection("Client");
-    GetConfigIni().EraseSection("db");
-}
-
-bool WaitForFile(const QString& path, int ms) {
-    const QDeadlineTimer deadline(ms);
-    while (!QFileInfo::exists(path)) {
-        if (deadline.hasExpired()) return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 // One drawn pair of counter values of a seat.
 struct Drawn {
@@ -140,22 +118,8 @@ TEST(SeatWorker, DrawsCountersAndStoresRows) {
     CloseFireBirdDb();
 }
 
-class SharedDatabaseTest : public ::testing::Test {
+class SharedDatabaseTest : public seat_test::ServerDatabaseTest {
 protected:
-    static constexpr const char* kPassword = "seat-Pass'1";
-
-    void SetUp() override {
-        if (!FirebirdServer::Available()) GTEST_SKIP() << "the Firebird server is not installed";
-        DbLastError.clear();
-        ASSERT_TRUE(server_.Start(kivo_test::NewFolder("fbserver"), kPassword)) << server_.Error().toStdString();
-        // A new database gets its tables when the program creates it in-process; the
-        // server then serves that file.
-        db_ = server_.DataFolder() + "/SEATS.FDB";
-        UseEmbedded();
-        ASSERT_NO_THROW(OpenFireBirdDb(db_));
-        CloseFireBirdDb();
-        UseServer(server_.Port(), kPassword);
-    }
     void TearDown() override {
         for (auto& p : seats_) {
             if (p->state() != QProcess::NotRunning) {
@@ -163,9 +127,7 @@ protected:
                 p->waitForFinished(5000);
             }
         }
-        CloseFireBirdDb();
-        UseEmbedded();
-        server_.Stop();
+        seat_test::ServerDatabaseTest::TearDown();
     }
 
     QProcess* StartSeat(const QString& name, int count, const QString& gate) {
@@ -186,8 +148,6 @@ protected:
     }
     QString OutFile(const QString& name) const { return server_.DataFolder() + "/" + name + ".out"; }
 
-    FirebirdServer server_;
-    QString db_;
     std::vector<std::unique_ptr<QProcess>> seats_;
 };
 

@@ -24,7 +24,15 @@ QString ErrorLine(const TSerialSegment& segment, int index, const QString& reaso
 class TSerialEngine::Context : public TSerialPartContext {
 public:
     Context(TSerialEngine& engine, const QDateTime& now, const QDateTime& runDate, bool designing)
-        : engine_(engine), now_(now), runDate_(runDate), designing_(designing) {}
+        : engine_(engine), now_(now), runDate_(runDate), designing_(designing) {
+        SeedReserved();
+    }
+
+    // A reserved counter shows its reserved value, never the one a read would give.
+    void SeedReserved() {
+        if (designing_) return;
+        for (const auto& [index, value] : engine_.reserved_) counters_[index] = value;
+    }
 
     ISerialStore& Store() override { return SerialStore(); }
 
@@ -73,6 +81,7 @@ public:
             engine_.changedDay_[index] = day;
             // A counter this composition already read shows its new value.
             counters_.clear();
+            SeedReserved();
         }
         store.StoreLastDate(id, segment.LastDateStoreNo(), day);
         engine_.changedDay_.erase(index);
@@ -128,8 +137,7 @@ void TSerialEngine::ChangeCounter(int counter) {
     ApplySerialCounterChange(SerialStore(), block_.Segment(at));
 }
 
-QStringList TSerialEngine::Advance() {
-    QStringList errors;
+std::set<int> TSerialEngine::AdvancingCounters(QStringList& errors) const {
     std::set<int> counters;
     for (int i = 0; i < block_.Count(); ++i) {
         const TSerialSegment s = block_.Segment(i);
@@ -140,6 +148,31 @@ QStringList TSerialEngine::Advance() {
         }
         counters.insert(s.CounterIndex());
     }
+    return counters;
+}
+
+QStringList TSerialEngine::Reserve() {
+    QStringList errors;
+    const std::set<int> counters = AdvancingCounters(errors);
+    if (!errors.isEmpty()) return errors;
+    ISerialStore& store = SerialStore();
+    for (const int counter : counters) {
+        if (reserved_.count(counter)) continue;
+        try {
+            reserved_[counter] = store.AdvanceCounter(counter, 1) - 1;
+        } catch (const ESerialError& e) {
+            // A step whose answer was lost may have been drawn: it is skipped, never
+            // shown again.
+            errors << e.Message();
+            break;
+        }
+    }
+    return errors;
+}
+
+QStringList TSerialEngine::Advance() {
+    QStringList errors;
+    const std::set<int> counters = AdvancingCounters(errors);
     for (const int counter : counters) {
         Pending& p = pending_[counter];
         ++p.Steps;

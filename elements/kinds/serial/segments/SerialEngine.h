@@ -13,6 +13,13 @@
 // Date segments at run time: the first composition on a new day changes the counter
 // the segment names and stores the day. A change that went through is not made again
 // for that day when storing the day failed; only the storing is tried again.
+//
+// Several seats on one database: a number composed from the counters as they stand
+// may be shown by two seats at once. Reserve() instead draws the steps of the next
+// page before it prints, which the generators hand out to one seat only; the number
+// shows the value each counter had before its step, as a single seat would print it.
+// A reserved step is never drawn again: after the print nothing more advances, and
+// a page that did not print leaves a gap, not a repeat.
 #include "elements/kinds/serial/segments/SerialSettingBlock.h"
 #include "elements/kinds/serial/store/SerialStore.h"
 
@@ -24,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -61,6 +69,14 @@ public:
     QStringList RetryPending();
     bool HasPending() const { return !pending_.empty(); }
 
+    // Draws one step of every counter that advances after a print (once per counter);
+    // from now on Compose() shows the values before those steps. The failures; the
+    // steps drawn before a failure stay reserved.
+    QStringList Reserve();
+    bool HasReservation() const { return !reserved_.empty(); }
+    // The reserved values, counter -> value shown; forgotten afterwards.
+    std::map<int, qint64> TakeReservation() { return std::exchange(reserved_, {}); }
+
     // Whether every ranged counter lies in its range (a ticket book holds numbers from
     // its first number to before its end number), with the counter values of the last
     // composition. A line "\r\n" + segment name per segment out of range, with the
@@ -80,11 +96,15 @@ private:
     };
 
     QString ControlId() const { return controlId_(); }
+    // The counters that advance after a print; an invalid counter number is a failure.
+    std::set<int> AdvancingCounters(QStringList& errors) const;
 
     const TSerialSettingBlock& block_;
     std::function<QString()> controlId_;
     TSerialComposition shown_;
     std::map<int, Pending> pending_;
+    // Counter -> the value the next printed page shows, its step already drawn.
+    std::map<int, qint64> reserved_;
     // Segment index -> the day whose counter change went through but is not yet stored.
     std::map<int, QDate> changedDay_;
     // (element ID, store number) -> the last day this engine found or stored there.

@@ -2,6 +2,7 @@
 
 #include "foundation/db/FireBirdDb.h"
 #include "foundation/settings/CommonState.h"
+#include "foundation/settings/DbSettings.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -61,6 +62,8 @@ std::vector<qint64> GeneratorValues(const QString& what, const QString& sql, int
 }  // namespace
 
 // ---- Counters ---------------------------------------------------------------------------
+
+bool TSerialDbStore::Shared() { return !(DatabaseSingleClient() && IsLocalHost(DatabaseServerHost())); }
 
 qint64 TSerialDbStore::ReadCounter(int index) {
     const QString name = SerialCounterName(index);

@@ -20,6 +20,9 @@
 
 class TSerialDbStore : public ISerialStore {
 public:
+    // The database is opened through a server ([Client] SingleClient 0, or a server
+    // on another machine), so other seats may share it.
+    bool Shared() override;
     qint64 ReadCounter(int index) override;
     // One statement for all of them.
     std::map<int, qint64> ReadCounters(const std::set<int>& indexes) override;

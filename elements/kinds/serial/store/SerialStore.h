@@ -58,6 +58,10 @@ class ISerialStore {
 public:
     virtual ~ISerialStore() = default;
 
+    // Other seats draw from the same counters at the same time, so a number is
+    // reserved before its page prints rather than read and advanced afterwards.
+    virtual bool Shared() { return false; }
+
     // The counter's current value.
     virtual qint64 ReadCounter(int index) = 0;
     // The current values of several counters (each read the way ReadCounter does).

@@ -123,6 +123,10 @@ public:
     std::function<void(int index)> beforeAdvance;
     std::function<void(int index)> afterAdvance;
     int advances = 0;
+    // Whether the store answers as one shared by several seats.
+    bool shared = false;
+
+    bool Shared() override { return shared; }
 
     qint64 AdvanceCounter(int index, int step) override {
         if (beforeAdvance) beforeAdvance(index);
