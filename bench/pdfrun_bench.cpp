@@ -8,6 +8,7 @@
 // --pages=N changes the length of the run (the memory is also read after 100 pages);
 // --default-heap leaves glibc's allocator as it comes instead of tuning it as the
 // program does at start.
+#include "bench/BenchStatus.h"
 #include "bench/BenchWaybill.h"
 
 #include "printing/HeapTuning.h"
@@ -35,15 +36,7 @@ using namespace bench_waybill;
 
 int g_pages = 1000;
 
-// A field of /proc/self/status in kB; -1 when it cannot be read.
-double StatusKb(const char* field) {
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').value(0).toDouble();
-    return -1;
-}
+using bench_status::StatusKb;
 
 void BM_ContinuousRunToPdf(benchmark::State& state) {
     const QString background = Background();

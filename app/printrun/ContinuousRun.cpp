@@ -1,8 +1,10 @@
 #include "app/printrun/ContinuousRun.h"
 
 #include "app/bounddata/BoundDataSource.h"
+#include "app/printrun/PrintJobRun.h"
 #include "app/printrun/PrintRun.h"
 #include "app/printrun/RepeatPrint.h"
+#include "app/seats/LostServer.h"
 
 #include "elements/base/ElementHooks.h"
 #include "foundation/dataset/DbUiHelp.h"
@@ -17,6 +19,7 @@
 #include "printing/printers/PrinterObject.h"
 
 #include <QRadioButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -48,7 +51,7 @@ bool ZeroIn(const TCustomOrvoMemoryData& data, const QString& name) {
 
 }  // namespace
 
-// The state of one run over layout sheets.
+// The state of one run over layout sheets: each sheet a job of its own.
 struct TContinuousRun::TSheet {
     int Across = 1;
     int Down = 1;
@@ -59,21 +62,16 @@ struct TContinuousRun::TSheet {
     bool LayoutOn = false;
     bool JobOpen = false;
     bool Failed = false;
-    std::unique_ptr<PrinterObject> Printer;
+    bool Printed = true;  // false once a sheet's job was refused
+    std::unique_ptr<TPrintJobRun> Job;
     TPrintControlDef Def;
 
     bool BeginJob() {
-        SetOrientation(*Printer);
+        SetOrientation(Job->Printer());
         PrintJobStatus status;
-        JobOpen = Printer->beginDoc(&status);
+        JobOpen = Job->BeginPage(status);
         if (!JobOpen) WriteErrorLog(QStringLiteral("Continuous print: ") + status.message);
         return JobOpen;
-    }
-    void EndJob() {
-        if (!JobOpen) return;
-        JobOpen = false;
-        const PrintJobStatus status = Printer->endDoc();
-        if (!status.ok()) WriteErrorLog(QStringLiteral("Continuous print: ") + status.message);
     }
 };
 
@@ -108,10 +106,62 @@ void TContinuousRun::SkipRow(TCustomOrvoMemoryData& data) {
     ImageWaitEnabled = true;
 }
 
-bool TContinuousRun::GoOn() {
+bool TContinuousRun::GoOn(TRunJob* job) {
+    // While the operator decides (or the countdown runs), the pages drawn so far go to
+    // the printer; an answer given at once keeps them in the job with the next pages.
+    QTimer flush;
+    if (job && job->Job.PageCount() > 0) {
+        flush.setSingleShot(true);
+        QObject::connect(&flush, &QTimer::timeout, [this, job] { EndJob(*job); });
+        flush.start(kFlushWhileWaitingMs);
+    }
     if (TimedPrintOn) return WaitBeforeNextRecord(host_.Owner);
     return AppMessageBox(host_.Owner, QStringLiteral("按[是]继续打印，按[否]终止"), QStringLiteral("继续打印?"),
                          MB_YESNO | MB_ICONINFORMATION) == IDYES;
+}
+
+void TContinuousRun::TRunJob::Note(const QString& row) {
+    if (Job.PageCount() == 1) FirstRow = row;
+    LastRow = row;
+}
+
+bool TContinuousRun::EndJob(TRunJob& job) {
+    if (job.Job.PageCount() == 0) return !job.Refused;
+    const QString first = job.FirstRow;
+    const QString last = job.LastRow;
+    const TPrintJobRun::TEnd end = job.Job.Finish();
+    if (!end.Printed) {
+        job.Refused = true;
+        const QString rows = end.Pages == 1 ? first : first + QStringLiteral("至") + last;
+        const QString text =
+            QStringLiteral("%1共%2页未打印，连续打印已停止:\r\n%3").arg(rows).arg(end.Pages).arg(end.PrintError);
+        WriteErrorLog(QStringLiteral("Continuous print: ") + text);
+        AppMessageBox(host_.Owner, text, QStringLiteral("打印失败!~~~"), MB_ICONWARNING);
+        return false;
+    }
+    if (!end.Rows.Ok) {
+        // The pages are out; printing them again would not help. Said once.
+        WriteErrorLog(QStringLiteral("Continuous print: ") + end.Rows.Message);
+        AppMessageBox(host_.Owner, end.Rows.Message, QStringLiteral("错误"), MB_ICONERROR);
+    }
+    return true;
+}
+
+void TContinuousRun::EndSheet(TSheet& sheet) {
+    if (!sheet.JobOpen) return;
+    sheet.JobOpen = false;
+    const TPrintJobRun::TEnd end = sheet.Job->Finish();
+    if (!end.Printed) {
+        sheet.Printed = false;
+        const QString text = QStringLiteral("本页未打印:\r\n") + end.PrintError;
+        WriteErrorLog(QStringLiteral("Continuous print: ") + text);
+        AppMessageBox(host_.Owner, text, QStringLiteral("打印失败!~~~"), MB_ICONWARNING);
+        return;
+    }
+    if (!end.Rows.Ok) {
+        WriteErrorLog(QStringLiteral("Continuous print: ") + end.Rows.Message);
+        AppMessageBox(host_.Owner, end.Rows.Message, QStringLiteral("错误"), MB_ICONERROR);
+    }
 }
 
 void TContinuousRun::RowFailed(const TCustomOrvoMemoryData& data) {
@@ -138,7 +188,7 @@ bool TContinuousRun::PrintNextLayoutCell(TSheet& sheet) {
     bool result = false;
     if (sheet.Counter > sheet.Total) {
         sheet.Counter = 0;
-        sheet.EndJob();
+        EndSheet(sheet);
         result = true;
     }
     if (sheet.Counter > 0 && !run_.PrintTemplate(pmDefaultPrinter, sheet.Def)) {
@@ -158,7 +208,7 @@ void TContinuousRun::PrintLayoutSheet(TSheet& sheet) {
         sheet.Def.CopyOffsetYPx = (i / sheet.Across) * sheet.Def.CellHeightPx;
         if (!run_.PrintTemplate(pmDefaultPrinter, sheet.Def)) break;
     }
-    sheet.EndJob();
+    EndSheet(sheet);
 }
 
 void TContinuousRun::RunLayoutRows(TCustomOrvoMemoryData& data, bool fromFirst, TSheet& sheet) {
@@ -181,6 +231,7 @@ void TContinuousRun::RunLayoutRows(TCustomOrvoMemoryData& data, bool fromFirst, 
             RowFailed(data);
             break;
         }
+        if (!sheet.Printed) break;  // the sheet's job was refused, already said
         // The sheet is full: the row waits for the next one.
         if (!GoOn()) break;
         if (!sheet.BeginJob()) {
@@ -188,32 +239,50 @@ void TContinuousRun::RunLayoutRows(TCustomOrvoMemoryData& data, bool fromFirst, 
             break;
         }
     }
-    sheet.EndJob();
+    EndSheet(sheet);
 }
 
 void TContinuousRun::RunRows(TCustomOrvoMemoryData& data, bool fromFirst) {
+    TRunJob job;
+    job.Job.RecoverServer = [this](const QString& step, const QString& message) {
+        return RecoverLostServer(host_.Owner, step, message);
+    };
     if (fromFirst) data.First();
     while (!data.Eof()) {
         if (RowToSkip(data)) {
             SkipRow(data);
             continue;
         }
-        if (!GoOn()) break;
+        if (!GoOn(&job)) break;
+        if (job.Refused) break;  // what was printed meanwhile did not print, already said
         // The print run moves the row on after a printed page (when the next-row box
         // is checked); a page that failed stays where it is and ends the run.
         QString copies;
         const bool hadCopies = DataSetHasField(kCopiesField, &data, false);
         if (hadCopies) copies = data.FieldByName(kCopiesField).AsString();
-        if (!PrintSingle()) {
+        // A page of the job that could not be drawn ends the job (none of it prints).
+        if (job.Job.DrawFailed()) {
+            EndJob(job);
+            break;
+        }
+        const QString row = RowName(data);
+        TPrintControlDef def;
+        def.ToPrinter = true;
+        def.Job = &job.Job;
+        if (!run_.PrintTemplate(pmDefaultPrinter, def)) {
             RowFailed(data);
             break;
         }
-        // The copies of the row that printed, whichever row is current now.
+        job.Note(row);
+        if (job.Job.Full() && !EndJob(job)) break;
+        // The copies of the row that printed, whichever row is current now: they repeat
+        // the last print, so the row's page goes out first.
         if (TimedPrintOn && hadCopies) {
             const int n = copies.trimmed().toInt();
-            if (n - 1 > 0 && !TRepeatPrint(host_.Owner).RepeatLastPrint(n - 1)) break;
+            if (n - 1 > 0 && (!EndJob(job) || !TRepeatPrint(host_.Owner).RepeatLastPrint(n - 1))) break;
         }
     }
+    EndJob(job);
 }
 
 void TContinuousRun::PNGButton2Click() {
@@ -226,15 +295,19 @@ void TContinuousRun::PNGButton2Click() {
     sheet.YWidthMm = layout.PrintYWidth;
     if (layout.UserPrintLayout && sheet.Total > 1) {
         sheet.LayoutOn = true;
-        sheet.Printer = std::make_unique<PrinterObject>();
-        if (sheet.Printer->printers().isEmpty()) {
+        sheet.Job = std::make_unique<TPrintJobRun>();
+        sheet.Job->RecoverServer = [this](const QString& step, const QString& message) {
+            return RecoverLostServer(host_.Owner, step, message);
+        };
+        if (sheet.Job->Printer().printers().isEmpty()) {
             AppMessageBox(host_.Owner, QStringLiteral("未发现打印机!"), QStringLiteral("提示"), MB_ICONWARNING);
             return;
         }
-        sheet.Printer->setPrinterIndex(-1);
-        const QPaintDevice* device = &sheet.Printer->device();
+        sheet.Job->Printer().setPrinterIndex(-1);
+        const QPaintDevice* device = &sheet.Job->Printer().device();
         sheet.Def.ToPrinter = false;
-        sheet.Def.Printer = sheet.Printer.get();
+        sheet.Def.Printer = &sheet.Job->Printer();
+        sheet.Def.Job = sheet.Job.get();
         sheet.Def.CellWidthPx = CmToDeviceUnits(device, AxisHorizontal, std::max(layout.PrintXWidth, 1) / 10.0);
         sheet.Def.CellHeightPx = CmToDeviceUnits(device, AxisVertical, std::max(layout.PrintYWidth, 1) / 10.0);
     }

@@ -5,6 +5,8 @@
 // pages and extra copies per row. Without bound rows (or with the run switched off) it
 // prints the current page once, or one sheet of copies of it. A row moves on only
 // after it printed; a row that fails stops the run with a message naming it.
+#include "app/printrun/PrintJobRun.h"
+
 #include <QString>
 
 #include <functional>
@@ -44,10 +46,27 @@ public:
     // Moves past a row not to print without the picture element pausing on it.
     static void SkipRow(TCustomOrvoMemoryData& data);
 
+    // How long the operator's go-ahead may wait before the pages drawn so far are sent:
+    // shorter than the shortest countdown of a timed run, so that an operator who waits
+    // or answers sees every page come out before the next one is asked for.
+    static constexpr int kFlushWhileWaitingMs = 150;
+
 private:
     struct TSheet;
-    // Asks whether the next page (or sheet) follows; False ends the run.
-    bool GoOn();
+    // The one job of a run of rows, and the rows it holds (for the messages).
+    struct TRunJob {
+        TPrintJobRun Job;
+        QString FirstRow, LastRow;
+        bool Refused = false;  // the spooler refused a job of the run
+        void Note(const QString& row);
+    };
+    // Asks whether the next page (or sheet) follows; False ends the run. While it
+    // waits, the pages of job are sent.
+    bool GoOn(TRunJob* job = nullptr);
+    // Ends the job: its pages to the printer, then their rows stored. False (said)
+    // when the spooler refused it.
+    bool EndJob(TRunJob& job);
+    void EndSheet(TSheet& sheet);
     void RunRows(TCustomOrvoMemoryData& data, bool fromFirst);
     void RunLayoutRows(TCustomOrvoMemoryData& data, bool fromFirst, TSheet& sheet);
     bool PrintNextLayoutCell(TSheet& sheet);

@@ -11,12 +11,17 @@
 #include <vector>
 
 class PrinterObject;
+class TPrintJobRun;
 
 struct TPrintControlDef {
     // The run makes its own printer object, chooses the printer, opens and closes the job.
     bool ToPrinter = false;
     // Without ToPrinter: the caller's printer, whose document the caller has begun.
     PrinterObject* Printer = nullptr;
+    // With ToPrinter: the page goes into this job of the caller's (its printer chosen
+    // and its document begun on the first page), and the page's rows and its keeping
+    // as the last print wait until the caller ends the job.
+    TPrintJobRun* Job = nullptr;
     // Nothing goes to paper; the value-length and range checks are skipped.
     bool Preview = false;
     // With Preview: serials advance and the rows are stored as after a real print.

@@ -6,6 +6,8 @@
 #include "elements/values/DataStoreValue.h"
 #include "elements/values/DelphiValues.h"
 #include "foundation/db/FireBirdDb.h"
+#include "foundation/db/FireBirdQuery.h"
+#include "foundation/db/FireBirdRowWriter.h"
 #include "foundation/settings/CommonState.h"
 #include "foundation/text/SqlText.h"
 #include "printing/block/StoredPageCodec.h"
@@ -45,8 +47,6 @@ QString CutOnCharacter(const QString& text, int width) {
     if (end > 0 && text.at(end - 1).isHighSurrogate()) --end;
     return text.left(end);
 }
-
-QString NewError(qsizetype before) { return DbLastError.mid(before).trimmed(); }
 
 }  // namespace
 
@@ -129,7 +129,89 @@ QString PrintRecordSql(const QStringList& columns) {
                "Current_timestamp, 0)");
 }
 
-TPrintRowsResult StorePrintRows(const TPrintRowsRequest& request) {
+TPrintRowsIds NewPrintRowsIds(bool forCache) {
+    TPrintRowsIds ids;
+    ids.HistoryInnerId = NewControlId();
+    if (forCache) ids.CacheInnerId = NewControlId();
+    ids.AppId = AppId;
+    ids.UserId = CurrentUserId;
+    ids.UserName = SqlSafeValue(CurrentUserName);
+    return ids;
+}
+
+TPrintRowsFailure::TPrintRowsFailure(const QString& what, const QString& reason)
+    : std::runtime_error((reason.isEmpty() ? what : what + QStringLiteral("\r\n") + reason).toStdString()),
+      Reason(reason) {}
+
+void WritePrintRows(TFireBirdRowSink& sink, const TPrintRowsRequest& request, const TPrintRowsIds& ids) {
+    auto run = [&](const QString& what, const QString& sql, const std::function<void(TFireBirdQuery&)>& fill) {
+        try {
+            sink.Exec(sql, fill);
+        } catch (const std::exception& e) {
+            throw TPrintRowsFailure(what, QString::fromUtf8(e.what()).trimmed());
+        }
+    };
+    if (request.WriteCache && !request.CacheData.isEmpty()) {
+        const QString sql = QStringLiteral(
+            "insert into PP_PrintDataChache (ID, innerid, md5, ChacheData) "
+            "Values(GEN_ID(GEN_PP_PRINTDATACHACHE_ID, 1), :InnerId, :Md5, :Blob)");
+        run(QStringLiteral("保存打印历史纪录失败:!\r\n") + sql, sql, [&](TFireBirdQuery& q) {
+            q.SetParam(QStringLiteral("InnerId"), ids.CacheInnerId);
+            q.SetParam(QStringLiteral("Md5"), request.CacheKey);
+            // The database's text blobs are UTF8; the bytes go in as they are.
+            q.SetParam(QStringLiteral("Blob"), request.CacheData.toUtf8());
+        });
+    }
+    if (request.Record && request.Record->HasRecord) {
+        run(QStringLiteral("保存打印记录错误:"), PrintRecordSql(request.Record->Columns), [&](TFireBirdQuery& q) {
+            q.AddParams(request.Record->Values);
+            q.AddParam(ids.AppId);
+            q.AddParam(ids.UserId);
+            q.AddParam(request.PrintId);
+        });
+    }
+    if (request.Page) {
+        QString error;
+        const QByteArray text =
+            request.EncodedPage ? *request.EncodedPage : EncodeStoredPage(*request.Page, true, &error);
+        if (text.isEmpty()) throw TPrintRowsFailure(QStringLiteral("保存打印历史纪录失败:!\r\n") + error, QString());
+        run(QStringLiteral("保存打印历史纪录失败:! PP_PrintHistory"),
+            QStringLiteral("insert into PP_PrintHistory (ID, innerid, Title, PrintData, isGZip, OPID, OPNAME, "
+                           "CREATEDATE, LinkId) Values(Gen_Id(GEN_PP_PRINTHISTORY_ID, 1), :InnerId, :Title, :Blob, "
+                           "1, :OpId, :OpName, Current_timestamp, :LinkId)"),
+            [&](TFireBirdQuery& q) {
+                q.SetParam(QStringLiteral("InnerId"), ids.HistoryInnerId);
+                q.SetParam(QStringLiteral("Title"), CutOnCharacter(request.Title, kTitleColumnWidth));
+                q.SetParam(QStringLiteral("OpId"), ids.UserId);
+                q.SetParam(QStringLiteral("OpName"), ids.UserName);
+                q.SetParam(QStringLiteral("LinkId"), request.LinkId);
+                q.SetParam(QStringLiteral("Blob"), text);
+            });
+    }
+}
+
+namespace {
+
+// The statements of StorePrintRows on its own query.
+class TQuerySink : public TFireBirdRowSink {
+public:
+    explicit TQuerySink(TFireBirdQuery* query) : query_(query) {}
+    void Exec(const QString& sql, const std::function<void(TFireBirdQuery&)>& fill) override {
+        query_->CloseQuery();
+        query_->SetSql(sql);
+        if (fill) fill(*query_);
+        query_->ExecQuery();
+    }
+
+private:
+    TFireBirdQuery* query_;
+};
+
+}  // namespace
+
+TPrintRowsResult StorePrintRows(const TPrintRowsRequest& request) { return StorePrintRows(&request, 1); }
+
+TPrintRowsResult StorePrintRows(const TPrintRowsRequest* requests, std::size_t count) {
     TPrintRowsResult result;
     auto query = NewFireBirdQuery();
     if (!query || !query->Transaction()) {
@@ -137,53 +219,24 @@ TPrintRowsResult StorePrintRows(const TPrintRowsRequest& request) {
         result.Message = QStringLiteral("保存打印历史纪录失败:!\r\n数据库未打开");
         return result;
     }
-    const qsizetype before = DbLastError.size();
-    auto fail = [&](const QString& what) {
+    TQuerySink sink(query.get());
+    try {
+        for (std::size_t i = 0; i < count; ++i)
+            WritePrintRows(sink, requests[i], NewPrintRowsIds(requests[i].WriteCache));
+    } catch (const TPrintRowsFailure& e) {
+        if (!e.Reason.isEmpty()) DbLastError += QStringLiteral("\r\n") + e.Reason;
         result.Ok = false;
-        result.Message = what + QStringLiteral("\r\n") + NewError(before);
-    };
-
-    if (request.WriteCache && !request.CacheData.isEmpty()) {
-        const QString sql = QStringLiteral(
-            "insert into PP_PrintDataChache (ID, innerid, md5, ChacheData) "
-            "Values(GEN_ID(GEN_PP_PRINTDATACHACHE_ID, 1), :InnerId, :Md5, :Blob)");
-        if (!ExecSqlWithBlob(query.get(), sql, request.CacheData, false, QStringLiteral("Blob"),
-                             {{QStringLiteral("InnerId"), NewControlId()}, {QStringLiteral("Md5"), request.CacheKey}}))
-            fail(QStringLiteral("保存打印历史纪录失败:!\r\n") + sql);
-    }
-    if (result.Ok && request.Record && request.Record->HasRecord) {
-        QVariantList params = request.Record->Values;
-        params << AppId << CurrentUserId << request.PrintId;
-        if (!ExecSqlText(query.get(), PrintRecordSql(request.Record->Columns), false, params))
-            fail(QStringLiteral("保存打印记录错误:"));
-    }
-    if (result.Ok && request.Page) {
-        QString error;
-        const QByteArray text = EncodeStoredPage(*request.Page, true, &error);
-        if (text.isEmpty()) {
-            result.Ok = false;
-            result.Message = QStringLiteral("保存打印历史纪录失败:!\r\n") + error;
-        } else if (!ExecSqlWithBlob(query.get(),
-                                    QStringLiteral("insert into PP_PrintHistory (ID, innerid, Title, PrintData, "
-                                                   "isGZip, OPID, OPNAME, CREATEDATE, LinkId) "
-                                                   "Values(Gen_Id(GEN_PP_PRINTHISTORY_ID, 1), :InnerId, :Title, "
-                                                   ":Blob, 1, :OpId, :OpName, Current_timestamp, :LinkId)"),
-                                    QString::fromLatin1(text), false, QStringLiteral("Blob"),
-                                    {{QStringLiteral("InnerId"), NewControlId()},
-                                     {QStringLiteral("Title"), CutOnCharacter(request.Title, kTitleColumnWidth)},
-                                     {QStringLiteral("OpId"), CurrentUserId},
-                                     {QStringLiteral("OpName"), SqlSafeValue(CurrentUserName)},
-                                     {QStringLiteral("LinkId"), request.LinkId}})) {
-            fail(QStringLiteral("保存打印历史纪录失败:! PP_PrintHistory"));
-        }
+        result.Message = e.Message();
     }
 
     TFireBirdTransaction* transaction = query->Transaction();
     try {
         if (result.Ok && transaction->InTransaction()) transaction->Commit();
     } catch (const std::exception& e) {
-        DbLastError += QStringLiteral("\r\n") + QString::fromUtf8(e.what());
-        fail(QStringLiteral("保存打印历史纪录失败:!"));
+        const QString reason = QString::fromUtf8(e.what());
+        DbLastError += QStringLiteral("\r\n") + reason;
+        result.Ok = false;
+        result.Message = QStringLiteral("保存打印历史纪录失败:!\r\n") + reason.trimmed();
     }
     if (!result.Ok) {
         try {

@@ -11,6 +11,11 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <cstddef>
+#include <stdexcept>
+
+class TFireBirdRowSink;
+
 // The print record of a page: "Value_n" columns with their bound values.
 struct TPrintRecord {
     // An element with a store number was seen (an unchecked check box counts).
@@ -50,6 +55,8 @@ struct TPrintRowsRequest {
     const TPrintPage* Page = nullptr;
     QString Title;
     qint64 LinkId = -1;
+    // The page's history text when it was encoded already (else it is encoded here).
+    const QByteArray* EncodedPage = nullptr;
 };
 
 struct TPrintRowsResult {
@@ -58,9 +65,35 @@ struct TPrintRowsResult {
     QString Message;
 };
 
+// What a page's rows need beyond the request: new row ids and the operator, taken on
+// the caller's thread so that the rows can be written on another.
+struct TPrintRowsIds {
+    QString HistoryInnerId;
+    QString CacheInnerId;
+    int AppId = 0;
+    int UserId = 0;
+    QString UserName;
+};
+// forCache: the page brings its background into the picture cache.
+TPrintRowsIds NewPrintRowsIds(bool forCache = true);
+
+// A row that could not be written: what, then the database's reason (its what() is
+// the message for the operator).
+class TPrintRowsFailure : public std::runtime_error {
+public:
+    TPrintRowsFailure(const QString& what, const QString& reason);
+    QString Message() const { return QString::fromUtf8(what()); }
+    QString Reason;
+};
+
+// Writes the rows of one page through sink; raises TPrintRowsFailure.
+void WritePrintRows(TFireBirdRowSink& sink, const TPrintRowsRequest& request, const TPrintRowsIds& ids);
+
 // Writes the rows of the request in one transaction; the first failure rolls back all
 // of them. A missing database is a failure too.
 TPrintRowsResult StorePrintRows(const TPrintRowsRequest& request);
+// The rows of several pages in one transaction, all or none.
+TPrintRowsResult StorePrintRows(const TPrintRowsRequest* requests, std::size_t count);
 
 // The statement of the print record for the columns (exposed for the tests).
 QString PrintRecordSql(const QStringList& columns);

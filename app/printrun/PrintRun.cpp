@@ -1,5 +1,8 @@
 #include "app/printrun/PrintRun.h"
 
+#include "app/printrun/PrintJobRun.h"
+#include "app/seats/LostServer.h"
+
 #include "elements/base/ElementRegistry.h"
 #include "elements/faces/KivoInterface.h"
 #include "elements/page/EditPanels.h"
@@ -134,20 +137,28 @@ bool TPrintRun::PrintTemplate(int mode, TPrintControlDef& def) {
     std::unique_ptr<PrinterObject> own;
     PrinterObject* printer = nullptr;
     bool templatePrinter = false;
-    if (def.ToPrinter) {
-        own = std::make_unique<PrinterObject>();
-        own->setTitle(AppTitle);
-        if (!def.Preview && own->printers().isEmpty()) {
+    // A page into a job that is begun already keeps the job's printer and paper.
+    const bool intoOpenJob = def.ToPrinter && def.Job && def.Job->Open();
+    if (intoOpenJob) {
+        printer = &def.Job->Printer();
+    } else if (def.ToPrinter) {
+        if (def.Job) {
+            printer = &def.Job->Printer();
+        } else {
+            own = std::make_unique<PrinterObject>();
+            own->setTitle(AppTitle);
+            printer = own.get();
+        }
+        if (!def.Preview && printer->printers().isEmpty()) {
             Warning(QStringLiteral("未发现打印机!"));
             return false;
         }
-        templatePrinter = UseTemplatePrinter(*own);
-        if (!templatePrinter && mode == pmChoosePrinter && !ChoosePrinter(*own, host_.Owner)) return false;
-        if (own->printerIndex() < 0) {
+        templatePrinter = UseTemplatePrinter(*printer);
+        if (!templatePrinter && mode == pmChoosePrinter && !ChoosePrinter(*printer, host_.Owner)) return false;
+        if (printer->printerIndex() < 0) {
             Warning(QStringLiteral("请选择打印机"));
             return false;
         }
-        printer = own.get();
     } else {
         printer = def.Printer;
         if (!printer) return false;
@@ -171,12 +182,21 @@ bool TPrintRun::PrintTemplate(int mode, TPrintControlDef& def) {
                 QStringLiteral("提示:无法保存打印数据"), MB_ICONERROR);
             return false;
         }
+    }
+    // An entry that keeps its rows checks its numbers as a print does: on a shared
+    // database the check is also where the page's numbers are taken.
+    if (!def.Preview || def.KeepRecords) {
         QString message;
         bool inRange = true;
-        ForEachElement([&](QWidget* control, IKIVOElment* element) {
-            if (auto* query = FaceOf<IKivoQueryPrintInfo>(control, element))
-                if (!query->CheckPrintRange(message)) inRange = false;
-        });
+        do {
+            message.clear();
+            inRange = true;
+            ForEachElement([&](QWidget* control, IKIVOElment* element) {
+                if (auto* query = FaceOf<IKivoQueryPrintInfo>(control, element))
+                    if (!query->CheckPrintRange(message)) inRange = false;
+            });
+            // A server that went away and came back: the numbers are read again.
+        } while (!inRange && RecoverLostServer(host_.Owner, QStringLiteral("读取流水号"), message));
         if (!inRange) {
             ShowErrorBox(QStringLiteral("提示:无法打印数据  \r\n") + message, true, true);
             return false;
@@ -193,7 +213,7 @@ bool TPrintRun::PrintTemplate(int mode, TPrintControlDef& def) {
         const double W = page->PrintPaperWidth;
         double L = page->PrintPaperHeight;
         double CW = 0;
-        if (!def.Preview) {
+        if (!def.Preview && !intoOpenJob) {
             if (HasRotatedElement()) {
                 L = std::max(L, W);
                 if (L == W) ShowDesktopAlert(QStringLiteral("模板中包含有旋转打印项，纸张高度被自动修改!"), 3000);
@@ -270,27 +290,44 @@ bool TPrintRun::PrintTemplate(int mode, TPrintControlDef& def) {
             // A barcode that cannot be encoded refuses the page before any job starts.
             const TRenderStatus check = CheckPrintBlock(copy.get(), plAll, X, Y);
             if (!check.Ok()) throw TRunFailure(check.ErrorText().toStdString());
-            if (def.ToPrinter) {
+            if (def.ToPrinter && def.Job) {
+                // Drawn on the job's own thread while the next row is made ready; the
+                // block is kept read-only from here on.
+                std::shared_ptr<const TPrintBlock> page(std::move(copy));
                 PrintJobStatus status;
-                if (!printer->beginDoc(&status)) throw TRunFailure(status.message.toStdString());
-            }
-            QPainter* canvas = printer->canvas();
-            if (!canvas) throw TRunFailure("the printer has no open document");
-            if (copy) {
-                const TRenderStatus drawn =
-                    RenderPrintBlock(*canvas, copy.get(), plAll, X, Y, DevicePixelRenderOptions(*canvas->device()));
-                if (!drawn.Ok()) {
-                    if (def.ToPrinter) printer->abortDoc();
-                    throw TRunFailure(drawn.ErrorText().toStdString());
+                if (!def.Job->DrawPage(page, X, Y, status)) throw TRunFailure(status.message.toStdString());
+                if (page) def.Job->HoldLastPrint(page, baseX, baseY, CW + W, L);
+            } else {
+                if (def.ToPrinter) {
+                    PrintJobStatus status;
+                    if (!printer->beginDoc(&status)) throw TRunFailure(status.message.toStdString());
+                }
+                QPainter* canvas = printer->canvas();
+                if (!canvas) throw TRunFailure("the printer has no open document");
+                if (copy) {
+                    const TRenderStatus drawn =
+                        RenderPrintBlock(*canvas, copy.get(), plAll, X, Y, DevicePixelRenderOptions(*canvas->device()));
+                    if (!drawn.Ok()) {
+                        // A page half drawn cannot be taken out of a document: the job goes.
+                        if (def.Job)
+                            def.Job->Abort();
+                        else if (def.ToPrinter)
+                            printer->abortDoc();
+                        throw TRunFailure(drawn.ErrorText().toStdString());
+                    }
+                }
+                if (def.ToPrinter) {
+                    const PrintJobStatus status = printer->endDoc();
+                    if (!status.ok()) throw TRunFailure(status.message.toStdString());
+                }
+                if (def.Job) {
+                    if (copy) def.Job->HoldLastPrint(std::move(copy), baseX, baseY, CW + W, L);
+                } else {
+                    QString lastError;
+                    if (copy && !SaveLastPrintInfo(copy.get(), baseX, baseY, CW + W, L, &lastError))
+                        WriteErrorLog(QStringLiteral("PrintTemplate: the last print: ") + lastError);
                 }
             }
-            if (def.ToPrinter) {
-                const PrintJobStatus status = printer->endDoc();
-                if (!status.ok()) throw TRunFailure(status.message.toStdString());
-            }
-            QString lastError;
-            if (copy && !SaveLastPrintInfo(copy.get(), baseX, baseY, CW + W, L, &lastError))
-                WriteErrorLog(QStringLiteral("PrintTemplate: the last print: ") + lastError);
         }
         printed = true;
 
@@ -302,11 +339,14 @@ bool TPrintRun::PrintTemplate(int mode, TPrintControlDef& def) {
                     if (auto* value = FaceOf<IKivoAutoValue>(control, element)) value->NextValue();
                 });
             } catch (const std::exception& e) {
-                // The page is out and its rows are still written, but the next page
-                // would repeat a number, so the operator hears of it.
-                const QString text = QStringLiteral("打印后流水号未能更新:\r\n") + QString::fromUtf8(e.what());
-                WriteErrorLog(QStringLiteral("PrintTemplate: ") + text);
-                AppMessageBox(host_.Owner, text, QStringLiteral("错误"), MB_ICONERROR);
+                // Once the server is back, the step left undone is made before the next
+                // page is composed. Otherwise the page is out and its rows are still
+                // written, but the next page would repeat a number: the operator hears of it.
+                if (!RecoverLostServer(host_.Owner, QStringLiteral("更新流水号"), QString::fromUtf8(e.what()))) {
+                    const QString text = QStringLiteral("打印后流水号未能更新:\r\n") + QString::fromUtf8(e.what());
+                    WriteErrorLog(QStringLiteral("PrintTemplate: ") + text);
+                    AppMessageBox(host_.Owner, text, QStringLiteral("错误"), MB_ICONERROR);
+                }
             }
         }
 
@@ -315,7 +355,7 @@ bool TPrintRun::PrintTemplate(int mode, TPrintControlDef& def) {
         TPrintRowsRequest rows;
         rows.CacheKey = key;
         rows.CacheData = imageData;
-        rows.WriteCache = !imageData.isEmpty() && !cache_.Exists(key);
+        rows.WriteCache = !imageData.isEmpty() && (def.Job ? def.Job->CacheToWrite(key, cache_) : !cache_.Exists(key));
 
         // The stored page: the background's key item, then the items in design pixels.
         auto keyItem = std::make_unique<TPrintItem>();
@@ -353,8 +393,19 @@ bool TPrintRun::PrintTemplate(int mode, TPrintControlDef& def) {
             storedPage->Head().SetDesignHeightPx(bgHeight);
             def.Pages.push_back(std::move(storedPage));
         }
-        if (rows.WriteCache || keep) {
-            const TPrintRowsResult result = StorePrintRows(rows);
+        if (def.Job && keep) {
+            THeldPage held;
+            held.Record = record;
+            held.Page = std::move(storedPage);
+            held.Title = rows.Title;
+            held.CacheKey = rows.CacheKey;
+            held.CacheData = rows.CacheData;
+            held.WriteCache = rows.WriteCache;
+            def.Job->HoldRows(std::move(held));
+        } else if (rows.WriteCache || keep) {
+            TPrintRowsResult result = StorePrintRows(rows);
+            while (!result.Ok && RecoverLostServer(host_.Owner, QStringLiteral("保存打印历史纪录"), result.Message))
+                result = StorePrintRows(rows);
             if (!result.Ok) {
                 // The page is on paper; printing it again would not help. Said once.
                 WriteErrorLog(QStringLiteral("PrintTemplate: ") + result.Message);

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -435,21 +436,37 @@ void TFireBirdQuery::Run(bool keepRows) {
     if (sql_.trimmed().isEmpty()) throw EFireBirdError(QStringLiteral("SQL 语句为空"));
     if (transaction_) transaction_->EnsureStarted();
 
-    QSqlQuery q(database_->Database());
-    q.setForwardOnly(true);
+    std::optional<QSqlQuery> local;
+    QSqlQuery* statement = nullptr;
     bool ok;
     if (HasParams()) {
         QVariantList values;
         const QString text = ToPositional(sql_, positional_, named_, values);
-        ok = q.prepare(text);
+        if (keepPrepared_ && kept_ && keptText_ == text) {
+            statement = kept_.get();
+            ok = true;
+        } else {
+            if (keepPrepared_) {
+                kept_ = std::make_unique<QSqlQuery>(database_->Database());
+                statement = kept_.get();
+            } else {
+                statement = &local.emplace(database_->Database());
+            }
+            statement->setForwardOnly(true);
+            ok = statement->prepare(text);
+            keptText_ = ok && keepPrepared_ ? text : QString();
+        }
         if (ok) {
-            ConvertParams(q, values);
-            for (const QVariant& v : values) q.addBindValue(v);
-            ok = q.exec();
+            ConvertParams(*statement, values);
+            for (int i = 0; i < values.size(); ++i) statement->bindValue(i, values.at(i));
+            ok = statement->exec();
         }
     } else {
-        ok = q.exec(sql_);
+        statement = &local.emplace(database_->Database());
+        statement->setForwardOnly(true);
+        ok = statement->exec(sql_);
     }
+    QSqlQuery& q = *statement;
     if (!ok) throw EFireBirdError(DriverMessage(q.lastError()));
     // The driver counts rows only for data statements (and warns for others).
     static const QRegularExpression dml(QStringLiteral("^\\s*(insert|update|delete|merge)\\b"),
@@ -494,6 +511,14 @@ void TFireBirdQuery::Run(bool keepRows) {
     fields_ = std::move(fields);
     cells_ = std::move(cells);
     rowCount_ = rows;
+}
+
+void TFireBirdQuery::SetKeepPrepared(bool keep) {
+    keepPrepared_ = keep;
+    if (!keep) {
+        kept_.reset();
+        keptText_.clear();
+    }
 }
 
 bool TFireBirdQuery::OpenQuery() {

@@ -26,7 +26,10 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+class QSqlQuery;
 
 class TFireBirdConnect;
 class TFireBirdTransaction;
@@ -96,6 +99,11 @@ public:
     void SetParam(const QString& name, const QVariant& value);
     void SetParams(const QVariantMap& values);
     bool HasParams() const { return !positional_.isEmpty() || !named_.isEmpty(); }
+    // Keeps a statement with parameters prepared between runs of the same text, for
+    // many rows written by one statement. The driver ties a prepared statement to the
+    // transaction it was prepared in: turn this off (which frees the statement) before
+    // that transaction ends.
+    void SetKeepPrepared(bool keep);
 
     // Runs the text and keeps its rows; answers true. Fires AfterOpen, then AfterScroll.
     bool OpenQuery();
@@ -155,6 +163,9 @@ public:
 
 private:
     void Run(bool keepRows);
+    bool keepPrepared_ = false;
+    std::unique_ptr<QSqlQuery> kept_;
+    QString keptText_;
     void Scrolled();
 
     TFireBirdConnect* database_;

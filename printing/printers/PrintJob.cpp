@@ -2,6 +2,8 @@
 
 #include "printing/printers/CupsDest.h"
 
+#include <QBuffer>
+
 #include <algorithm>
 #include <vector>
 
@@ -30,7 +32,15 @@ PrintJobStatus PrintJobStatus::Failure(PrintJobError error, const QString& messa
 
 PrintJobStatus SubmitPrintJob(const QString& printerName, const QString& title, const char* format,
                               const QByteArray& data, const PrintJobOptions& options) {
-    if (data.isEmpty()) return PrintJobStatus::Failure(PrintJobError::NoData, QStringLiteral("没有要打印的数据"));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return SubmitPrintJob(printerName, title, format, buffer, options);
+}
+
+PrintJobStatus SubmitPrintJob(const QString& printerName, const QString& title, const char* format, QIODevice& data,
+                              const PrintJobOptions& options) {
+    if (data.size() <= 0) return PrintJobStatus::Failure(PrintJobError::NoData, QStringLiteral("没有要打印的数据"));
     if (printerName.isEmpty()) return PrintJobStatus::Failure(PrintJobError::NoPrinter, QStringLiteral("未选择打印机"));
 
     CupsDestPtr dest = FindCupsDest(printerName);
@@ -82,13 +92,26 @@ PrintJobStatus SubmitPrintJob(const QString& printerName, const QString& title, 
                               1) != HTTP_STATUS_CONTINUE) {
         return fail(ErrorOf(cupsLastError()), QStringLiteral("打印文档无法开始"));
     }
-    constexpr qsizetype kChunk = 64 * 1024;
-    for (qsizetype at = 0; at < data.size(); at += kChunk) {
-        const size_t length = size_t(std::min(kChunk, data.size() - at));
-        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, data.constData() + at, length) != HTTP_STATUS_CONTINUE) {
+    // Sent as it is read, so that a long document never sits in memory whole.
+    constexpr qint64 kChunk = 64 * 1024;
+    std::vector<char> chunk(kChunk);
+    qint64 sent = 0;
+    for (;;) {
+        const qint64 length = data.read(chunk.data(), kChunk);
+        if (length < 0) {
+            cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get());
+            return fail(PrintJobError::DocumentFailed, QStringLiteral("打印文档读取失败"));
+        }
+        if (length == 0) break;
+        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, chunk.data(), size_t(length)) != HTTP_STATUS_CONTINUE) {
             cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get());
             return fail(PrintJobError::WriteFailed, QStringLiteral("打印数据发送失败"));
         }
+        sent += length;
+    }
+    if (sent != data.size()) {
+        cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get());
+        return fail(PrintJobError::DocumentFailed, QStringLiteral("打印文档读取失败"));
     }
     const ipp_status_t finished = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get());
     if (!Accepted(finished)) return fail(ErrorOf(finished), QStringLiteral("打印机未接受文档"));

@@ -2,6 +2,7 @@
 // Handing one document to the print spooler (CUPS), with an honest outcome: a job is
 // reported as sent only when the spooler accepted every byte of it.
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -39,3 +40,7 @@ inline constexpr const char* kPdfDocumentFormat = "application/pdf";
 // empty or partial document reaches the printer.
 PrintJobStatus SubmitPrintJob(const QString& printerName, const QString& title, const char* format,
                               const QByteArray& data, const PrintJobOptions& options = {});
+// The same for a document read from data (open for reading, from its start to its end)
+// as it is sent.
+PrintJobStatus SubmitPrintJob(const QString& printerName, const QString& title, const char* format, QIODevice& data,
+                              const PrintJobOptions& options = {});

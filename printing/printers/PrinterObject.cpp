@@ -91,15 +91,11 @@ PrintJobStatus PrinterObject::endDoc() {
         return PrintJobStatus::Failure(PrintJobError::DocumentFailed, QStringLiteral("没有打开的打印文档"));
     const bool drawn = painter_->end();
     painter_.reset();
-    QByteArray pdf;
-    if (drawn) {
-        QFile file(spool_->fileName());
-        if (file.open(QIODevice::ReadOnly)) pdf = file.readAll();
-    }
-    dropSpoolFile();
+    QFile pdf(spool_->fileName());
+    const bool readable = drawn && pdf.open(QIODevice::ReadOnly) && pdf.size() > 0;
 
     PrintJobStatus status;
-    if (pdf.isEmpty()) {
+    if (!readable) {
         status = PrintJobStatus::Failure(PrintJobError::DocumentFailed, QStringLiteral("打印文档生成失败"));
     } else {
         // Name the paper as the driver does when it has one of that size, so the
@@ -111,6 +107,8 @@ PrintJobStatus PrinterObject::endDoc() {
             options.append({QByteArrayLiteral("landscape"), QByteArrayLiteral("true")});
         status = SubmitPrintJob(printerName(), title_, kPdfDocumentFormat, pdf, options);
     }
+    pdf.close();
+    dropSpoolFile();
     if (!status.ok()) WriteErrorLog(QStringLiteral("打印失败: ") + status.message);
     return status;
 }

@@ -22,17 +22,20 @@
 #include "printing/dialogs/FrmPrintType.h"
 #include "printing/dialogs/FrmRePrintCommUtils.h"
 #include "printing/options/PrintEngineOptions.h"
+#include "printing/render/RenderHooks.h"
 #include "printing/support/CupsTest.h"
 #include "records/excel/OutsideSource.h"
 #include "records/sources/DataBindStore.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -123,7 +126,7 @@ protected:
 
     struct Job {
         int Pages = 0;
-        QStringList Barcodes;  // every symbol on the page, sorted
+        QStringList Barcodes;  // every symbol of each page, sorted by page, pages in order
     };
     std::vector<Job> NewJobs(int before) {
         std::vector<Job> out;
@@ -137,11 +140,17 @@ protected:
             Job job;
             const auto info = QString::fromUtf8(RunTool("pdfinfo", {path}).Out);
             job.Pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
-            EXPECT_EQ(RunTool("pdftoppm", {"-r", "200", "-png", "-singlefile", path, path + ".r"}).Code, 0);
-            const QString codes = QString::fromUtf8(RunTool("zbarimg", {"-q", "--raw", path + ".r.png"}).Out);
-            job.Barcodes = codes.split('\n', Qt::SkipEmptyParts);
-            for (QString& code : job.Barcodes) code = code.trimmed();
-            job.Barcodes.sort();
+            for (int page = 1; page <= job.Pages; ++page) {
+                const QString n = QString::number(page);
+                const QString png = path + ".p" + n;
+                EXPECT_EQ(RunTool("pdftoppm", {"-r", "200", "-f", n, "-l", n, "-png", "-singlefile", path, png}).Code,
+                          0);
+                const QString codes = QString::fromUtf8(RunTool("zbarimg", {"-q", "--raw", png + ".png"}).Out);
+                QStringList onPage = codes.split('\n', Qt::SkipEmptyParts);
+                for (QString& code : onPage) code = code.trimmed();
+                onPage.sort();
+                job.Barcodes += onPage;
+            }
             out.push_back(job);
         }
         return out;
@@ -172,16 +181,18 @@ TEST_F(ContinuousPrintTest, TheCheckedRowsPrintOnePageEachWithTheirSerials) {
     QueueRangeAndYes(7);
     window->SpeedButton2->click();
 
+    // Answered at once, the go-ahead keeps the pages in one job.
     EXPECT_EQ(Shown(), QStringList(7, kYesNo));
     const auto jobs = NewJobs(before);
-    ASSERT_EQ(jobs.size(), 7u);
-    QStringList expected;
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].Pages, 7);
+    QStringList expected, codes;
     const QStringList printed = {"甲", "乙", "丁", "戊", "己", "庚", "辛"};
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(jobs[i].Pages, 1);
-        EXPECT_EQ(jobs[i].Barcodes, QStringList{Serial(41 + i)}) << i;
+        codes << Serial(41 + i);
         expected << printed[i] + "/" + Serial(41 + i);
     }
+    EXPECT_EQ(jobs[0].Barcodes, codes);
     EXPECT_EQ(StoredNames(), expected);
     EXPECT_EQ(Rows("PP_PrintHistory"), 7);
     EXPECT_EQ(Counter0(), 48);
@@ -208,6 +219,88 @@ TEST_F(ContinuousPrintTest, TheCheckedRowsPrintOnePageEachWithTheirSerials) {
     boxes.Recorder().QueueDialog([](QDialog& dialog) { dialog.reject(); });
     window->RunCommand(TMainCommand::RepeatLast);
     EXPECT_EQ(Jobs(), beforeRepeat + 1);
+}
+
+TEST_F(ContinuousPrintTest, AGoAheadThatTakesAWhileSendsThePagesDrawnSoFar) {
+    TimedPrintOn = true;
+    OpenBoundWaybill({"甲", "乙", "丙"});
+    const int before = Jobs();
+    QueueRangeAndYes(0);
+    // Each countdown runs longer than the run keeps its pages waiting.
+    for (int i = 0; i < 3; ++i)
+        boxes.Recorder().QueueDialog([](QDialog& dialog) {
+            QEventLoop loop;
+            QTimer::singleShot(TContinuousRun::kFlushWhileWaitingMs + 300, &loop, &QEventLoop::quit);
+            loop.exec();
+            dialog.accept();
+        });
+    window->SpeedButton2->click();
+    const auto jobs = NewJobs(before);
+    ASSERT_EQ(jobs.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(jobs[i].Barcodes, QStringList{Serial(41 + i)}) << i;
+    EXPECT_EQ(StoredNames(), (QStringList{"甲/" + Serial(41), "乙/" + Serial(42), "丙/" + Serial(43)}));
+}
+
+TEST_F(ContinuousPrintTest, AJobThePrinterRefusesStoresNothingAndNamesItsRows) {
+    OpenBoundWaybill(kNames);
+    const int before = Jobs();
+    ASSERT_TRUE(cups().rejectJobs(kPdfQueue));
+    QueueRangeAndYes(8);
+    window->SpeedButton2->click();
+    ASSERT_TRUE(cups().acceptJobs(kPdfQueue));
+
+    const QStringList shown = Shown();
+    ASSERT_EQ(shown.size(), 9) << shown.join("\n").toStdString();
+    EXPECT_TRUE(
+        shown[8].startsWith(QStringLiteral("打印失败!~~~|第1行(D1)至第8行(D8)共8页未打印，连续打印已停止:\r\n")))
+        << shown[8].toStdString();
+    EXPECT_EQ(Jobs(), before);
+    EXPECT_EQ(Rows("PP_PrintHistory"), 0);
+    EXPECT_EQ(Rows("PP_EXT_BARCODE"), 0);
+    // The numbers went to pages that did not print: they are not given again.
+    EXPECT_EQ(Counter0(), 49);
+
+    // A layout sheet keeps its cells' rows back until its job was taken, too.
+    AutoPaperFeed = false;
+    TTemplateRunSettings& layout = window->Opener->Settings;
+    layout.UserPrintLayout = true;
+    layout.PrintXCount = 2;
+    layout.PrintXWidth = 100;
+    layout.PrintYCount = 3;
+    layout.PrintYWidth = 50;
+    boxes.Recorder().Requests.clear();
+    ASSERT_TRUE(cups().rejectJobs(kPdfQueue));
+    QueueRangeAndYes(1);
+    window->SpeedButton2->click();
+    ASSERT_TRUE(cups().acceptJobs(kPdfQueue));
+    const QStringList sheet = Shown();
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_TRUE(sheet.back().startsWith(QStringLiteral("打印失败!~~~|本页未打印:\r\n"))) << sheet.back().toStdString();
+    EXPECT_EQ(Jobs(), before);
+    EXPECT_EQ(Rows("PP_PrintHistory"), 0);
+    EXPECT_EQ(Rows("PP_EXT_BARCODE"), 0);
+}
+
+TEST_F(ContinuousPrintTest, APageThatCannotBeDrawnGivesUpItsJobAndStoresNothing) {
+    OpenBoundWaybill(kNames);
+    const int before = Jobs();
+    // The third page's barcode fails while it is drawn (its check before the page passed).
+    Barcode1DItemDrawer = [](QPainter& canvas, const TRect& rect, const TPrintItem& item, int x, int y) {
+        if (BarcodeItemText(item) == Serial(43)) return TItemStatus::Fail(TRenderError::DrawFailed, "画笔出错");
+        return DrawBarcode1DItem(canvas, rect, item, x, y);
+    };
+    QueueRangeAndYes(8);
+    window->SpeedButton2->click();
+    InstallDefaultRenderHooks();
+
+    const QStringList shown = Shown();
+    ASSERT_FALSE(shown.isEmpty());
+    const QRegularExpression stopped(QStringLiteral(
+        "^打印失败!~~~\\|第1行\\(D1\\)至第\\d行\\(D\\d\\)共\\d页未打印，连续打印已停止:\r\n第3页无法绘制: .*画笔出错"));
+    EXPECT_TRUE(stopped.match(shown.back()).hasMatch()) << shown.join("\n").toStdString();
+    EXPECT_EQ(Jobs(), before);
+    EXPECT_EQ(Rows("PP_PrintHistory"), 0);
+    EXPECT_EQ(Rows("PP_EXT_BARCODE"), 0);
 }
 
 TEST_F(ContinuousPrintTest, ACancelledRangeOrANoPrintsNothing) {
@@ -238,8 +331,10 @@ TEST_F(ContinuousPrintTest, ARowThatFailsStopsTheRunAndNamesItself) {
     EXPECT_EQ(shown.mid(0, 4), QStringList(4, kYesNo));
     EXPECT_TRUE(shown[4].startsWith(QStringLiteral("提示:无法保存打印数据|"))) << shown[4].toStdString();
     EXPECT_EQ(shown[5], QStringLiteral("打印失败!~~~|第4行(D4)打印失败，连续打印已停止"));
+    // The rows before it printed, in the run's one job.
     const auto jobs = NewJobs(before);
-    ASSERT_EQ(jobs.size(), 3u);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].Barcodes, (QStringList{Serial(41), Serial(42), Serial(43)}));
     EXPECT_EQ(StoredNames(), (QStringList{"甲/" + Serial(41), "乙/" + Serial(42), "丙/" + Serial(43)}));
     EXPECT_EQ(Rows("PP_PrintHistory"), 3);
     EXPECT_EQ(Counter0(), 44);
@@ -361,10 +456,12 @@ TEST_F(ContinuousPrintTest, ATimedRunWaitsBeforeEachRowAndPrintsItsExtraCopies) 
         });
     window->SpeedButton2->click();
     EXPECT_EQ(waits, 3);
+    // Row 1, its extra copy (the row's page went out first), then rows 2 and 3.
     const auto jobs = NewJobs(before);
-    ASSERT_EQ(jobs.size(), 4u);  // row 1 twice, then rows 2 and 3
-    const QStringList codes = {Serial(41), Serial(41), Serial(42), Serial(43)};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(jobs[i].Barcodes, QStringList{codes[i]}) << i;
+    ASSERT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(jobs[0].Barcodes, QStringList{Serial(41)});
+    EXPECT_EQ(jobs[1].Barcodes, QStringList{Serial(41)});
+    EXPECT_EQ(jobs[2].Barcodes, (QStringList{Serial(42), Serial(43)}));
     EXPECT_EQ(Rows("PP_PrintHistory"), 3);
     EXPECT_EQ(Counter0(), 44);
 
@@ -372,7 +469,7 @@ TEST_F(ContinuousPrintTest, ATimedRunWaitsBeforeEachRowAndPrintsItsExtraCopies) 
     boxes.Recorder().QueueDialog([](QDialog& dialog) { dynamic_cast<TFrmPrintType&>(dialog).cySpeedButton1->click(); });
     boxes.Recorder().QueueDialog([](QDialog& dialog) { dialog.reject(); });
     window->SpeedButton2->click();
-    EXPECT_EQ(Jobs(), before + 4);
+    EXPECT_EQ(Jobs(), before + 3);
 }
 
 TEST_F(ContinuousPrintTest, EntryWithoutPrintingStoresTheRowsAndPutsNothingOnPaper) {

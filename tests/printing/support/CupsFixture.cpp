@@ -234,6 +234,10 @@ bool CupsFixture::rejectJobs(const QString& name, QString* error) {
     return run(QStringLiteral("cupsreject"), {name}, error);
 }
 
+bool CupsFixture::acceptJobs(const QString& name, QString* error) {
+    return run(QStringLiteral("cupsaccept"), {name}, error);
+}
+
 bool CupsFixture::lpadmin(const QStringList& args, QString* error) const {
     return run(QStringLiteral("lpadmin"), args, error);
 }

@@ -58,6 +58,7 @@ public:
     bool setDefault(const QString& name, QString* error = nullptr);
     // The queue stays but refuses new jobs.
     bool rejectJobs(const QString& name, QString* error = nullptr);
+    bool acceptJobs(const QString& name, QString* error = nullptr);
 
     // Waits for the job to end and returns the bytes the printer received; nothing when
     // the job did not complete within the timeout.
