@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QTransform>
@@ -159,20 +160,36 @@ TBarcodeStatus PaintBarcode(QPainter& painter, const QRect& rect, const TBarcode
     const QColor bar = BarcodeColor(look.ColorBar);
     painter.fillRect(QRectF(0, 0, w, barHeight), space);
     const double shortHeight = std::floor(barHeight * 2 / 5);
+    // A PDF or print engine (one that is not "extended") gets from fillRect the pen
+    // taken off, the brush set, one rectangle drawn and both put back, all again for the
+    // next bar. The bars make those same calls with the brush set once: each is still a
+    // fill of its own, which a viewer or printer aligns to its pixels as a lone
+    // rectangle. Other engines fill rectangles themselves (by rules of their own).
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool direct = engine && !engine->isExtended();
+    const QBrush brushBefore = painter.brush();
+    if (direct) painter.setBrush(bar);
+    auto fill = [&](const QRectF& r) {
+        if (direct)
+            painter.drawRect(r);
+        else
+            painter.fillRect(r, bar);
+    };
     double x = 0;
     double runStart = -1;  // consecutive full bars are drawn as one rectangle
     for (char c : enc.Pattern) {
         const int ew = PatternElementWidth(c, enc.Modules);
         const bool full = c >= '5' && c <= '8';
         if (!full && runStart >= 0) {
-            painter.fillRect(QRectF(runStart, 0, x - runStart, barHeight), bar);
+            fill(QRectF(runStart, 0, x - runStart, barHeight));
             runStart = -1;
         }
         if (full && runStart < 0) runStart = x;
-        if (c >= 'A' && c <= 'D') painter.fillRect(QRectF(x, barHeight - shortHeight, ew, shortHeight), bar);
+        if (c >= 'A' && c <= 'D') fill(QRectF(x, barHeight - shortHeight, ew, shortHeight));
         x += ew;
     }
-    if (runStart >= 0) painter.fillRect(QRectF(runStart, 0, x - runStart, barHeight), bar);
+    if (runStart >= 0) fill(QRectF(runStart, 0, x - runStart, barHeight));
+    if (direct) painter.setBrush(brushBefore);
 
     if (showText) {
         QFont font(QStringLiteral("Arial"));

@@ -139,6 +139,11 @@ TBarcodeStatus TKivoBarcode::TryDrawBarcode(QPainter& painter, const QRect& rect
     TBarcodeEncoding enc;
     TBarcodeStatus status = TryBuildPattern(enc);
     if (!status.Ok()) return status;
+    return TryDrawEncoded(painter, rect, enc, showText);
+}
+
+TBarcodeStatus TKivoBarcode::TryDrawEncoded(QPainter& painter, const QRect& rect, const TBarcodeEncoding& enc,
+                                            bool showText) {
     TBarcodeLook look;
     look.CodeType = codeType_;
     look.Angle = angle_;

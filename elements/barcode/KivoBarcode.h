@@ -1,8 +1,9 @@
 #pragma once
 // The barcode control of the engine: the barcode element derives from it and the
 // renderer's barcode hook makes a temporary one per printed barcode. It holds the
-// settings, builds the pattern on every measurement and drawing (nothing is cached) and
-// draws through BarcodeDrawing. It paints nothing on its own.
+// settings, builds the pattern on every measurement and drawing (nothing is cached here;
+// the hook keeps its last encodings) and draws through BarcodeDrawing. It paints
+// nothing on its own.
 #include "elements/barcode/BarcodeDrawing.h"
 #include "elements/barcode/BarcodeEncoder.h"
 #include "elements/barcode/BarcodeStatus.h"
@@ -108,6 +109,9 @@ public:
     // DataHeight. Throws EKivoBarcodeError on an encoding error or a bad angle.
     void DrawBarcode(QPainter& painter, const QRect& rect, bool showText);
     TBarcodeStatus TryDrawBarcode(QPainter& painter, const QRect& rect, bool showText);
+    // TryDrawBarcode with the pattern already built: enc is what TryBuildPattern gave
+    // for the current settings and text.
+    TBarcodeStatus TryDrawEncoded(QPainter& painter, const QRect& rect, const TBarcodeEncoding& enc, bool showText);
 
     // Copies DataHeight, the undecorated text, Modul, Ratio, CodeType, Checksum, Angle,
     // Color, ColorBar and CheckSumMethod (not StarStr, EndStr, Font or BoPrintEmpty).

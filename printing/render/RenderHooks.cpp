@@ -1,6 +1,5 @@
 #include "printing/render/RenderHooks.h"
 
-#include "elements/barcode/KivoBarcode.h"
 #include "foundation/encoding/AnsiCodec.h"
 
 TPrintItemDrawProc Barcode1DItemDrawer = DrawBarcode1DItem;
@@ -42,16 +41,10 @@ TItemStatus DrawBarcode1DItem(QPainter& canvas, const TRect& itemRect, const TPr
 }
 
 TItemStatus CheckBarcode1DItem(const TPrintItem& item) {
-    // The same settings DrawBarcodeItem gives the engine; only the symbology, check
-    // digit and text decide whether the data can be encoded.
-    const TBarcodeItemParams p = BarcodeItemParamsOf(item);
-    TKivoBarcode barcode;
-    barcode.SetCodeTypeByIndex(p.BarcodeType);
-    barcode.SetChecksum(p.Checksum);
-    barcode.SetCheckSumMethod(p.ChecksumMethod == 0 ? csmNone : csmModulo10);
-    barcode.SetText(BarcodeItemText(item));
+    // The encoding DrawBarcode1DItem draws (and keeps for it): only the symbology,
+    // check digit and text decide whether the data can be encoded.
     TBarcodeEncoding encoding;
-    return TItemStatus::FromBarcode(barcode.TryBuildPattern(encoding));
+    return TItemStatus::FromBarcode(EncodeBarcodeItem(BarcodeItemText(item), BarcodeItemParamsOf(item), encoding));
 }
 
 TItemStatus DrawBitmapItem(QPainter&, const TRect&, const TPrintItem& item, int, int) { return CheckBitmapItem(item); }

@@ -106,19 +106,51 @@ QFont BuildFont(const TPrintItem& item, bool styled, const TFontChoice& choice) 
     return font;
 }
 
+// Everything BuildFont and the cell metrics read of an item.
+struct FaceKey {
+    QString Name;
+    int PixelSize;
+    int Style;  // bold 1, italic 2, underline 4, strike-out 8; 0 when not styled
+
+    bool operator==(const FaceKey&) const = default;
+};
+
+size_t qHash(const FaceKey& key, size_t seed = 0) { return qHashMulti(seed, key.Name, key.PixelSize, key.Style); }
+
+std::shared_ptr<TItemTextFont::Face> MakeFace(const TPrintItem& item, bool styled, const QString& name) {
+    const TFontChoice choice = ChooseFontFamilies(name);
+    auto face = std::make_shared<TItemTextFont::Face>(BuildFont(item, styled, choice));
+    const double em = face->Font.pixelSize();
+    if (choice.AscentEm > 0) {
+        face->Ascent = choice.AscentEm * em;
+        face->Descent = choice.DescentEm * em;
+    } else {
+        face->Ascent = face->Metrics.ascent();
+        face->Descent = face->Metrics.descent();
+    }
+    return face;
+}
+
+// Faces of this thread's items. A run names a few faces; a long one with ever new
+// faces starts over rather than grow (items still drawing keep theirs).
+std::shared_ptr<TItemTextFont::Face> SharedFace(const TPrintItem& item, bool styled) {
+    constexpr qsizetype kMaxFaces = 256;
+    thread_local QHash<FaceKey, std::shared_ptr<TItemTextFont::Face>> faces;
+    const int style = !styled ? 0
+                              : (item.FontBold() ? 1 : 0) | (item.FontItalic() ? 2 : 0) |
+                                    (item.FontUnderline() ? 4 : 0) | (item.FontStrikeOut() ? 8 : 0);
+    FaceKey key{item.FontName(), FontPixelHeight(item.FontSize(), TItemTextFont::ReferenceDpi), style};
+    auto it = faces.constFind(key);
+    if (it != faces.constEnd()) return *it;
+    if (faces.size() >= kMaxFaces) faces.clear();
+    auto face = MakeFace(item, styled, key.Name);
+    faces.insert(std::move(key), face);
+    return face;
+}
+
 }  // namespace
 
-TItemTextFont::TItemTextFont(const TPrintItem& item, bool styled, double itemDpi)
-    : font_(BuildFont(item, styled, ChooseFontFamilies(item.FontName()))), metrics_(font_) {
-    const TFontChoice choice = ChooseFontFamilies(item.FontName());
-    const double em = font_.pixelSize();
-    if (choice.AscentEm > 0) {
-        ascent_ = choice.AscentEm * em;
-        descent_ = choice.DescentEm * em;
-    } else {
-        ascent_ = metrics_.ascent();
-        descent_ = metrics_.descent();
-    }
+TItemTextFont::TItemTextFont(const TPrintItem& item, bool styled, double itemDpi) : face_(SharedFace(item, styled)) {
     scale_ = itemDpi > 0 ? itemDpi / ReferenceDpi : 1.0;
     color_ = QColorOfColor(item.FontColor());
 }
@@ -135,10 +167,10 @@ std::vector<QString> TextCharacters(const QString& text) {
 }
 
 int TItemTextFont::CharAdvanceRef(const QString& character) const {
-    auto it = advances_.constFind(character);
-    if (it != advances_.constEnd()) return *it;
-    const int advance = static_cast<int>(std::nearbyint(metrics_.horizontalAdvance(character)));
-    advances_.insert(character, advance);
+    auto it = face_->Advances.constFind(character);
+    if (it != face_->Advances.constEnd()) return *it;
+    const int advance = static_cast<int>(std::nearbyint(face_->Metrics.horizontalAdvance(character)));
+    face_->Advances.insert(character, advance);
     return advance;
 }
 
@@ -155,7 +187,9 @@ int TItemTextFont::TextWidth(const QString& text) const {
     return static_cast<int>(std::clamp(w, -1073741824.0, 1073741824.0));
 }
 
-int TItemTextFont::TextHeight() const { return static_cast<int>(std::nearbyint((ascent_ + descent_) * scale_)); }
+int TItemTextFont::TextHeight() const {
+    return static_cast<int>(std::nearbyint((face_->Ascent + face_->Descent) * scale_));
+}
 
 void TItemTextFont::Draw(QPainter& painter, const QString& text) const {
     const std::vector<QString> chars = TextCharacters(text);
@@ -169,16 +203,111 @@ void TItemTextFont::Draw(QPainter& painter, const QString& text) const {
     DrawAt(painter, text, chars, xs);
 }
 
+namespace {
+
+// Characters whose glyph does not depend on its neighbours or on the direction of the
+// text: no marks, controls, format or separator characters and nothing right-to-left,
+// so that Qt (without shaping) maps each of them to the same glyph and puts them in
+// their logical order.
+bool StandsAlone(const QString& character) {
+    const char32_t c =
+        character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned: return false;
+    default: break;
+    }
+    switch (QChar::direction(c)) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirWS:
+    case QChar::DirON: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+TItemTextFont::Glyph TItemTextFont::GlyphOf(const QString& character) const {
+    if (auto it = face_->Glyphs.constFind(character); it != face_->Glyphs.constEnd()) return *it;
+    Glyph glyph;
+    if (StandsAlone(character)) {
+        QTextLayout layout(character, face_->Font);
+        layout.setCacheEnabled(false);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (line.isValid() && runs.size() == 1 && runs[0].glyphIndexes().size() == 1) {
+            const QRawFont raw = runs[0].rawFont();
+            auto known = std::find(face_->RawFonts.begin(), face_->RawFonts.end(), raw);
+            if (known == face_->RawFonts.end()) known = face_->RawFonts.insert(known, raw);
+            glyph.Font = static_cast<int>(known - face_->RawFonts.begin());
+            glyph.Index = runs[0].glyphIndexes()[0];
+        }
+    }
+    face_->Glyphs.insert(character, glyph);
+    return glyph;
+}
+
 void TItemTextFont::DrawAt(QPainter& painter, const QString& text, const std::vector<QString>& chars,
                            const std::vector<double>& xs) const {
     if (text.isEmpty()) return;
-    painter.setFont(font_);
+    painter.setFont(face_->Font);
+    painter.setPen(color_);
+    std::vector<Glyph> glyphs;  // copies: the table may grow meanwhile
+    glyphs.reserve(chars.size());
+    for (const QString& c : chars) {
+        const Glyph g = GlyphOf(c);
+        if (g.Font < 0) break;
+        glyphs.push_back(g);
+    }
+    if (!chars.empty() && glyphs.size() == chars.size() && xs.size() == chars.size()) {
+        // Every character has its own glyph: the glyphs Qt's layout would give, at the
+        // places measured here, one run per font they come from.
+        for (std::size_t from = 0; from < glyphs.size();) {
+            std::size_t to = from;
+            QList<quint32> indexes;
+            QList<QPointF> positions;
+            while (to < glyphs.size() && glyphs[to].Font == glyphs[from].Font) {
+                indexes.push_back(glyphs[to].Index);
+                positions.push_back(QPointF(xs[to], face_->Ascent));
+                ++to;
+            }
+            QGlyphRun run;
+            run.setRawFont(face_->RawFonts[std::size_t(glyphs[from].Font)]);
+            run.setGlyphIndexes(indexes);
+            run.setPositions(positions);
+            painter.drawGlyphRun(QPointF(0, 0), run);
+            from = to;
+        }
+    } else {
+        DrawLaidOut(painter, text, chars, xs);
+        return;
+    }
+    DrawRules(painter, chars, xs);
+}
+
+void TItemTextFont::DrawLaidOut(QPainter& painter, const QString& text, const std::vector<QString>& chars,
+                                const std::vector<double>& xs) const {
+    if (text.isEmpty()) return;
+    painter.setFont(face_->Font);
     painter.setPen(color_);
     // Qt shapes the text (choosing a fallback family per character); its glyphs are
     // then moved to the places measured here. Text whose glyphs do not map one to one
     // onto its characters (combining marks, control characters) is drawn as Qt lays
     // it out.
-    QTextLayout layout(text, font_);
+    QTextLayout layout(text, face_->Font);
     layout.setCacheEnabled(false);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -195,14 +324,14 @@ void TItemTextFont::DrawAt(QPainter& painter, const QString& text, const std::ve
         for (qsizetype g = 0; g < positions.size(); ++g) places.push_back({positions[g].x(), r, g});
     }
     if (!line.isValid() || places.size() != chars.size() || xs.size() != chars.size()) {
-        painter.drawText(QPointF(0, ascent_), text);
+        painter.drawText(QPointF(0, face_->Ascent), text);
         return;
     }
     std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.X < b.X; });
     std::vector<QList<QPointF>> moved(static_cast<std::size_t>(runs.size()));
     for (qsizetype r = 0; r < runs.size(); ++r) moved[std::size_t(r)] = runs[r].positions();
     for (std::size_t i = 0; i < places.size(); ++i)
-        moved[std::size_t(places[i].Run)][places[i].Glyph] = QPointF(xs[i], ascent_);
+        moved[std::size_t(places[i].Run)][places[i].Glyph] = QPointF(xs[i], face_->Ascent);
     for (qsizetype r = 0; r < runs.size(); ++r) {
         runs[r].setPositions(moved[std::size_t(r)]);
         // Qt would place a run's decoration by the glyphs' old places.
@@ -211,16 +340,21 @@ void TItemTextFont::DrawAt(QPainter& painter, const QString& text, const std::ve
         runs[r].setOverline(false);
         painter.drawGlyphRun(QPointF(0, 0), runs[r]);
     }
+    DrawRules(painter, chars, xs);
+}
+
+void TItemTextFont::DrawRules(QPainter& painter, const std::vector<QString>& chars,
+                              const std::vector<double>& xs) const {
     // Underline and strike-out run across the whole text, from the first character to
     // the end of the last.
-    if (font_.underline() || font_.strikeOut()) {
+    if (face_->Font.underline() || face_->Font.strikeOut()) {
         const double from = xs.front();
         const double to = xs.back() + CharAdvanceRef(chars.back());
-        const double thickness = std::max(metrics_.lineWidth(), 1.0);
+        const double thickness = std::max(face_->Metrics.lineWidth(), 1.0);
         auto rule = [&](double centre) {
             painter.fillRect(QRectF(from, centre - thickness / 2, to - from, thickness), color_);
         };
-        if (font_.underline()) rule(ascent_ + metrics_.underlinePos());
-        if (font_.strikeOut()) rule(ascent_ - metrics_.strikeOutPos());
+        if (face_->Font.underline()) rule(face_->Ascent + face_->Metrics.underlinePos());
+        if (face_->Font.strikeOut()) rule(face_->Ascent - face_->Metrics.strikeOutPos());
     }
 }

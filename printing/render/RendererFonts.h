@@ -11,9 +11,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -40,7 +42,8 @@ std::vector<QString> TextCharacters(const QString& text);
 // measured there, and scaled by ItemDpi / 96 into item coordinates. Text is laid out
 // as on a 96-dpi page: every character advances by a whole number of reference
 // pixels, without kerning, so widths add up, and the glyphs are drawn at exactly the
-// measured places on every device.
+// measured places on every device. The font and what was measured in it are shared
+// (per thread) by the items of every page that name the same face, size and style.
 class TItemTextFont {
 public:
     static constexpr int ReferenceDpi = 96;
@@ -48,7 +51,7 @@ public:
     // styled: the item's bold, italic, underline and strike-out bits apply.
     TItemTextFont(const TPrintItem& item, bool styled, double itemDpi);
 
-    const QFont& Font() const { return font_; }
+    const QFont& Font() const { return face_->Font; }
     const QColor& Color() const { return color_; }
     // Item units per reference pixel.
     double Scale() const { return scale_; }
@@ -61,7 +64,7 @@ public:
     // Height of the text cell (ascent + descent) in item units, rounded.
     int TextHeight() const;
     // Reference pixels from the top of the cell to the baseline.
-    double AscentRef() const { return ascent_; }
+    double AscentRef() const { return face_->Ascent; }
 
     // Draws text with its cell's top-left corner at the painter's origin (painter in
     // reference pixels), character i starting at xs[i] reference pixels.
@@ -69,13 +72,36 @@ public:
                 const std::vector<double>& xs) const;
     // The same with the characters at their own advances.
     void Draw(QPainter& painter, const QString& text) const;
+    // DrawAt through a layout of the whole text by Qt, as DrawAt draws a text with
+    // a character whose glyph may depend on the others (marks, controls, right-to-left
+    // text); DrawAt draws any other text with the glyphs this gives, kept per face.
+    void DrawLaidOut(QPainter& painter, const QString& text, const std::vector<QString>& chars,
+                     const std::vector<double>& xs) const;
+
+    // A character's glyph: the font it comes from (an index into Face::RawFonts; -1
+    // when the text is laid out whole) and its index there.
+    struct Glyph {
+        int Font = -1;
+        quint32 Index = 0;
+    };
+    // The face of a font name, pixel size and style, as the items share it.
+    struct Face {
+        explicit Face(const QFont& font) : Font(font), Metrics(font) {}
+        QFont Font;
+        QFontMetricsF Metrics;
+        double Ascent = 0;  // reference pixels
+        double Descent = 0;
+        QHash<QString, int> Advances;  // whole reference pixels per character
+        QHash<QString, Glyph> Glyphs;
+        std::vector<QRawFont> RawFonts;
+    };
 
 private:
-    QFont font_;
-    QFontMetricsF metrics_;
+    Glyph GlyphOf(const QString& character) const;
+    // Underline and strike-out across the text.
+    void DrawRules(QPainter& painter, const std::vector<QString>& chars, const std::vector<double>& xs) const;
+
+    std::shared_ptr<Face> face_;
     QColor color_;
     double scale_ = 1;
-    double ascent_ = 0;
-    double descent_ = 0;
-    mutable QHash<QString, int> advances_;
 };

@@ -265,3 +265,68 @@ TEST(BarcodeDrawing, HookReturnsEncodingErrorsAndMapsItemFields) {
     item.Angle = 0;
     EXPECT_EQ(hook(item, "12"), engine(bcCodeEAN13, false, 0, "12", false)) << "no method: no check digit";
 }
+
+// The hook keeps its last encodings: whatever came before, an input gets the pattern
+// (or the error) a fresh engine gives it, also after more inputs than are kept.
+TEST(BarcodeDrawing, HookEncodingsFollowEveryInput) {
+    struct Case {
+        QString Text;
+        int Type;
+        bool Checksum;
+        int Method;
+    };
+    std::vector<Case> cases = {
+        {"KV0000000001", bcCode128B, false, 1},
+        {"KV0000000002", bcCode128B, false, 1},  // the next row's value
+        {"KV0000000001", bcCode128B, false, 1},  // and back
+        {"123456789012", bcCode128B, false, 1},
+        {"123456789012", bcCode128C, false, 1},  // the same text in another code set
+        {"690123456789", bcCodeEAN13, true, 1},
+        {"690123456789", bcCodeEAN13, false, 1},  // without the check digit
+        {"690123456789", bcCodeEAN13, true, 0},   // no method: none either
+        {"12AB", bcCodeEAN13, false, 1},          // an error is an input's own too
+        {"1234", bcCodeEAN13, false, 1},
+        {"12AB", bcCode39, false, 1},
+        {"12ab", bcCode39, false, 1},
+    };
+    for (int i = 0; i < 20; ++i) cases.push_back({QStringLiteral("ROW-%1").arg(i), bcCode128B, false, 1});
+    const std::vector<Case> firstRound(cases.begin(), cases.end());
+    cases.insert(cases.end(), firstRound.begin(), firstRound.end());  // every entry pushed out once
+
+    for (const Case& c : cases) {
+        TBarcodeItemParams params;
+        params.BarcodeType = c.Type;
+        params.Checksum = c.Checksum;
+        params.ChecksumMethod = c.Method;
+        TBarcodeEncoding got;
+        const TBarcodeStatus st = EncodeBarcodeItem(c.Text, params, got);
+
+        TKivoBarcode fresh;
+        fresh.SetCodeTypeByIndex(c.Type);
+        fresh.SetChecksum(c.Checksum);
+        fresh.SetCheckSumMethod(c.Method == 0 ? csmNone : csmModulo10);
+        fresh.SetText(c.Text);
+        TBarcodeEncoding want;
+        const TBarcodeStatus expected = fresh.TryBuildPattern(want);
+
+        const std::string what = c.Text.toStdString() + " type " + std::to_string(c.Type);
+        EXPECT_EQ(st.Error, expected.Error) << what;
+        EXPECT_EQ(st.Message, expected.Message) << what;
+        EXPECT_EQ(got.Pattern, want.Pattern) << what;
+        EXPECT_EQ(got.Text, want.Text) << what;
+        EXPECT_EQ(got.ShownText, want.ShownText) << what;
+        EXPECT_EQ(got.DataWidth, want.DataWidth) << what;
+
+        // Drawn, it is the fresh engine's symbol as well.
+        QImage hooked = Canvas(300, 80), engine = Canvas(300, 80);
+        {
+            QPainter p(&hooked);
+            EXPECT_EQ(DrawBarcodeItem(p, {0, 10, 300, 60}, c.Text, params).Error, expected.Error) << what;
+        }
+        {
+            QPainter p(&engine);
+            fresh.TryDrawBarcode(p, {0, 10, 300, 60}, true);
+        }
+        EXPECT_EQ(hooked, engine) << what;
+    }
+}

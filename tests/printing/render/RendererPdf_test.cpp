@@ -5,6 +5,9 @@
 #include "../RenderTestSupport.h"
 
 #include "elements/base/ElementHooks.h"
+#include "printing/block/PrintBlockRoutines.h"
+#include "printing/block/PrintUnits.h"
+#include "printing/render/BlockRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -140,4 +143,85 @@ TEST(RendererPdf, ARunOfPagesEmbedsEachPictureOnce) {
     const ProcessResult info = RunProcess(QStringLiteral("pdfinfo"), {pdf});
     ASSERT_EQ(info.ExitCode, 0) << info.Err.toStdString();
     EXPECT_TRUE(QString::fromUtf8(info.Out).contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))));
+}
+
+// A run of labels drawn as a print run draws its pages (packed, scaled to the writer's
+// pixels, checked, then rendered): the renderer keeps what it encoded and measured for
+// the next page, and still every page shows its own barcode and text, and the bars
+// stay single sharp rectangles on paper.
+TEST(RendererPdf, EveryPageOfARunShowsItsOwnData) {
+    for (const char* tool : {"pdftoppm", "zbarimg"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            << tool << " is not installed";
+    struct Label {
+        QByteArray Code;
+        int TextSize;
+        bool Bold;
+    };
+    const Label labels[] = {
+        {"KV0000000001", 12, false},
+        {"KV0000000002", 20, false},  // another value, a larger face
+        {"KV0000000001", 12, true},   // the first value again, bold
+        {"KV0000000001", 12, false},  // the first label again
+    };
+    const TRect codeRect{38, 98, 340, 200};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(100, 60), QPageSize::Millimeter), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        QPainter p(&writer);
+        const double rx = DpiRatioX(&DesignReferenceDevice(), &writer);
+        const double ry = DpiRatioY(&DesignReferenceDevice(), &writer);
+        bool first = true;
+        for (const Label& label : labels) {
+            if (!first) writer.newPage();
+            first = false;
+            TPrintItemList items;
+            TPrintItem text =
+                Text({19, 19, 359, 90}, QStringLiteral("收件人: 张三"), QStringLiteral("宋体"), label.TextSize);
+            text.SetFontBold(label.Bold);
+            items.push_back(std::make_unique<TPrintItem>(text));
+            items.push_back(std::make_unique<TPrintItem>(Barcode(codeRect, label.Code)));
+            const auto block = PackPrintBlock(items);
+            auto scaled = CopyPrintBlock(block.get());
+            ASSERT_TRUE(scaled && ScalePrintBlock(scaled.get(), rx, ry));
+            ASSERT_TRUE(CheckPrintBlock(scaled.get()).Ok());
+            const TRenderStatus st = RenderPrintBlock(p, scaled.get(), plAll, 0, 0, DevicePixelRenderOptions(writer));
+            ASSERT_TRUE(st.Ok()) << st.ErrorText().toStdString();
+        }
+    }
+    const ProcessResult raster =
+        RunProcess(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                                pdf, dir.filePath(QStringLiteral("page"))});
+    ASSERT_EQ(raster.ExitCode, 0) << raster.Err.toStdString();
+    const double k = 300.0 / 96.0;
+    const QRect textArea(0, 0, int(360 * k), int(95 * k));
+    // The upper half of the bars: bars and spaces only.
+    const QRect barArea(int(codeRect.Left * k), int(codeRect.Top * k) + 2, int((codeRect.Right - codeRect.Left) * k),
+                        int((codeRect.Bottom - codeRect.Top) * k / 2));
+    std::vector<QRect> ink;
+    std::vector<int> inked;
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
+        const QString png = dir.filePath(QStringLiteral("page-%1.png").arg(i + 1));
+        const QImage page(png);
+        ASSERT_FALSE(page.isNull()) << png.toStdString();
+        EXPECT_EQ(Zbar(png), QStringList{QString::fromLatin1(labels[i].Code)}) << "page " << i + 1;
+        ink.push_back(PixelBox(page, IsInk, textArea));
+        inked.push_back(CountPixels(page, IsInk, textArea));
+        int grey = 0;
+        for (int y = barArea.top(); y <= barArea.bottom(); ++y)
+            for (int x = barArea.left(); x <= barArea.right(); ++x) {
+                const int g = qGray(page.pixel(x, y));
+                grey += (g > 40 && g < 215) ? 1 : 0;
+            }
+        EXPECT_EQ(grey, 0) << "bar edges blurred on page " << i + 1;
+    }
+    EXPECT_GT(ink[1].height(), ink[0].height() * 3 / 2) << "the larger face";
+    EXPECT_GT(inked[2], inked[0] * 11 / 10) << "the bold face";
+    EXPECT_EQ(ink[3], ink[0]);
+    EXPECT_EQ(inked[3], inked[0]);
 }

@@ -9,6 +9,8 @@
 
 #include <QFontDatabase>
 
+#include <thread>
+
 using namespace render_test;
 
 namespace {
@@ -300,4 +302,91 @@ TEST(RendererText, SameLayoutAtAnyResolution) {
     EXPECT_NEAR(at300.right(), at96.right() * k, 2 * k);
     EXPECT_NEAR(at300.top(), at96.top() * k, 2 * k);
     EXPECT_NEAR(at300.bottom(), at96.bottom() * k, 2 * k);
+}
+
+// Faces are shared by the items that name the same face, size and style: drawn after
+// all the others, each text looks as it does drawn first on a thread of its own.
+TEST(RendererText, SharedFacesNeverStandInForAnotherItemsFace) {
+    auto item = [](const QString& font, int size, int style, int angle) {
+        TPrintItem t = Text({20, 20, 300, 300}, QStringLiteral("收件人 Mg"), font, size);
+        t.SetHasHAlign(true);
+        t.SetHAlign(3);  // right-aligned: placed by the measured width
+        t.SetFontBold(style & 1);
+        t.SetFontItalic(style & 2);
+        t.SetFontUnderline(style & 4);
+        t.SetFontStrikeOut(style & 8);
+        t.SetAngle(angle);
+        return t;
+    };
+    const std::vector<TPrintItem> items{
+        item(QStringLiteral("宋体"), 12, 0, 0),   item(QStringLiteral("宋体"), 20, 0, 0),
+        item(QStringLiteral("宋体"), 12, 1, 0),   item(QStringLiteral("宋体"), 12, 2, 0),
+        item(QStringLiteral("宋体"), 12, 4, 0),   item(QStringLiteral("宋体"), 12, 8, 0),
+        item(QStringLiteral("Arial"), 12, 0, 0),  item(QStringLiteral("黑体"), 12, 0, 0),
+        item(QStringLiteral("宋体"), 12, 1, 900),  // turned: the turned font carries the style
+        item(QStringLiteral("宋体"), -12, 0, 0),   // the magnitude is the size
+    };
+    auto draw = [](const TPrintItem& t) {
+        QImage img = Canvas(320, 320);
+        Render(img, {t});
+        return img;
+    };
+    std::vector<QImage> alone;
+    for (const TPrintItem& t : items) {
+        QImage img;
+        std::thread([&] { img = draw(t); }).join();
+        alone.push_back(img);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(draw(items[i]), alone[i]) << "item " << i;
+}
+
+// Glyphs kept per face for characters that stand alone put exactly what a layout of
+// the whole text puts on the page, with fallback fonts, punctuation and mixed scripts;
+// other texts are laid out whole.
+TEST(RendererText, KeptGlyphsDrawWhatTheWholeLayoutDraws) {
+    struct Case {
+        QString Font;
+        QString Text;
+    };
+    const Case cases[] = {
+        {QStringLiteral("宋体"), QStringLiteral("收件人: 张三 第12号")},
+        {QStringLiteral("宋体"), QStringLiteral("上海市浦东新区世纪大道100号")},
+        {QStringLiteral("宋体"), QStringLiteral("ABC abc 0123 ,.;:!?()[] -+*/ $%#")},
+        {QStringLiteral("宋体"), QStringLiteral("（全角）：；，。“引号”")},
+        {QStringLiteral("Arial"), QStringLiteral("Mixed 中文 text émigré")},  // CJK from a fallback family
+        {QStringLiteral("微软雅黑"), QStringLiteral("微软雅黑 Yahei 123")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("A\U0001F600B \U00020BB7")},  // beyond the BMP
+        {QStringLiteral("宋体"), QStringLiteral("e\u0301 combining")},                   // laid out whole
+        {QStringLiteral("Arial"), QStringLiteral("abc \u0645\u0631\u062D\u0628\u0627 123")},
+        {QStringLiteral("Arial"), QStringLiteral("tab\there")},
+    };
+    for (const Case& c : cases) {
+        for (bool styled : {false, true}) {
+            TPrintItem item = Text({0, 0, 600, 60}, c.Text, c.Font, 14);
+            item.SetFontUnderline(true);
+            const TItemTextFont font(item, styled, 96);
+            const std::vector<QString> chars = TextCharacters(c.Text);
+            std::vector<double> xs;
+            double x = 0;
+            for (const QString& ch : chars) {
+                xs.push_back(x);
+                x += font.CharAdvanceRef(ch);
+            }
+            auto draw = [&](bool whole) {
+                QImage img = Canvas(620, 60);
+                QPainter p(&img);
+                p.translate(10, 10);
+                if (whole)
+                    font.DrawLaidOut(p, c.Text, chars, xs);
+                else
+                    font.DrawAt(p, c.Text, chars, xs);
+                return img;
+            };
+            const QImage whole = draw(true);
+            EXPECT_FALSE(AllWhite(whole)) << c.Text.toStdString();
+            for (int round = 0; round < 2; ++round)
+                EXPECT_EQ(draw(false), whole) << c.Text.toStdString() << (styled ? " styled" : "");
+        }
+    }
 }
