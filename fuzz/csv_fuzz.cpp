@@ -1,7 +1,7 @@
 // The CSV readers on arbitrary bytes: the CSV dataset, with and without header,
 // backslash quoting and typed header names, and the CSV worksheet reader (separator and
-// encoding detection, then the same field parser). Each reads the rows or refuses with
-// a message, never more.
+// encoding detection, then the same field parser, with the lines of ragged rows). Each
+// reads the rows or refuses with a message, never more.
 #include "foundation/dataset/KIVOCsvDataSet.h"
 #include "foundation/sheets/CsvSheetReader.h"
 #include "foundation/sheets/SheetTableBuilder.h"
@@ -34,6 +34,16 @@ void ReadAsSheet(const QByteArray& bytes) {
     }
     if (r.table.rows.size() * r.table.fieldNames.size() > limits.maxCells) __builtin_trap();
     if (textBytes > limits.maxTextBytes) __builtin_trap();
+    // Ragged rows are named by the lines they begin on, in order, after the header.
+    for (const SheetRaggedRows* ragged : {&r.shortRows, &r.longRows}) {
+        if (ragged->lines.size() > kSheetRaggedLinesKept || ragged->count < ragged->lines.size()) __builtin_trap();
+        qint64 previous = 1;
+        for (qint64 line : ragged->lines) {
+            if (line <= previous) __builtin_trap();
+            previous = line;
+        }
+        if (ragged->count > 0 && r.headerColumns == 0) __builtin_trap();
+    }
 }
 
 }  // namespace

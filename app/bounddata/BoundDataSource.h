@@ -24,7 +24,9 @@ struct TBoundOpening {
     // False when the template binds no source: nothing changes then.
     bool Attempted = false;
     // The new bound data: open with its rows when they were read; closed when the
-    // source or its table could not be read. Null when nothing was attempted.
+    // source or its table could not be read whole, and when a CSV row holds more values
+    // than the header has columns (they would print under the wrong captions). Rows
+    // read before an error are never offered. Null when nothing was attempted.
     std::unique_ptr<TOrvoDataSet> Data;
     QString FileName;  // the parameter as read
     int Kind = 0;
@@ -32,7 +34,9 @@ struct TBoundOpening {
     bool ShowReplace = false;
     QString ReplaceCaption;
     QString ReplaceHint;
-    // The lines for the diagnostics memo; passwords in connection strings masked.
+    // The lines for the diagnostics memo, naming the file, line or table that failed
+    // (also the CSV lines padded for missing values); passwords in connection strings
+    // masked.
     QStringList MemoLines;
 };
 

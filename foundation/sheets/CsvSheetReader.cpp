@@ -37,6 +37,13 @@ QChar Separator(const QString& text) {
     return ',';
 }
 
+// Blank as SheetTrim sees it: nothing above the space.
+bool IsBlank(QStringView text) {
+    for (QChar c : text)
+        if (c > QChar(' ')) return false;
+    return true;
+}
+
 }  // namespace
 
 QString DecodeCsvText(const QByteArray& bytes, QString* error) {
@@ -70,23 +77,64 @@ void ReadCsvText(const QString& text, SheetTableBuilder& builder) {
     QList<QVariant> cells;
     QString field;
     qint64 row = 1;
-    while (!builder.done()) {
+    qint64 line = 1;         // where the parser stands
+    qint64 recordLine = 1;   // where the current record began
+    int headerColumns = -1;  // known after the first record
+    int values = 0;          // of the current record
+    int lastValue = 0;       // the column (from 1) of its last non-blank value
+    // Once the builder has stopped at its run of empty rows, the rest is only looked
+    // through: data there would otherwise be left out without a word.
+    bool stopped = false;
+    for (;;) {
+        if (!stopped && builder.done()) {
+            if (builder.failed()) return;
+            stopped = true;
+        }
         const CsvFieldParser::Step step = parser.next(&field);
         switch (step) {
         case CsvFieldParser::Step::End: return;
         case CsvFieldParser::Step::UnclosedQuote:
-            builder.fail(QStringLiteral("无法读取CSV文件: ") + CsvUnclosedQuoteText(parser.errorLine()));
+            if (stopped)
+                builder.noteUnreadData(parser.errorLine());
+            else
+                builder.fail(QStringLiteral("无法读取CSV文件: ") + CsvUnclosedQuoteText(parser.errorLine()));
             return;
         case CsvFieldParser::Step::BlankLine:
-            if (!builder.addRow(row++, {})) return;
+            if (headerColumns < 0) builder.setHeaderColumns(headerColumns = 0);
+            if (!stopped) builder.addRow(row++, {});
+            recordLine = ++line;
             break;
         case CsvFieldParser::Step::Field:
         case CsvFieldParser::Step::LastField:
+            // Quoted fields may hold line breaks; they count as the parser counts them.
+            for (qsizetype i = 0; i < field.size(); ++i)
+                if (field[i] == '\n' || (field[i] == '\r' && !(i + 1 < field.size() && field[i + 1] == '\n'))) ++line;
+            ++values;
+            if (!IsBlank(field)) {
+                if (stopped) {
+                    builder.noteUnreadData(recordLine);
+                    return;
+                }
+                lastValue = values;
+            }
             // Only the columns a sheet's fields can come from are kept.
-            if (cells.size() < kSheetHeaderColumns) cells << (field.isEmpty() ? QVariant() : QVariant(field));
+            if (!stopped && cells.size() < kSheetHeaderColumns)
+                cells << (field.isEmpty() ? QVariant() : QVariant(field));
             if (step == CsvFieldParser::Step::LastField) {
-                if (!builder.addRow(row++, cells)) return;
+                // Trailing empty values (an exporter's closing separator) are no extra
+                // columns; rows without data are no short rows.
+                if (headerColumns < 0)
+                    builder.setHeaderColumns(headerColumns = lastValue);
+                else if (lastValue > 0 && headerColumns > 0) {
+                    if (lastValue > headerColumns)
+                        builder.noteLongRow(recordLine);
+                    else if (values < headerColumns)
+                        builder.noteShortRow(recordLine);
+                }
+                if (!stopped) builder.addRow(row++, cells);
                 cells.clear();
+                values = lastValue = 0;
+                recordLine = ++line;
             }
             break;
         }

@@ -44,13 +44,34 @@ struct SheetReadLimits {
 // A size for a message: "256 MiB", "64 KiB" or "1000 字节".
 QString SheetSizeText(qint64 bytes);
 
+// Records of a CSV file with another number of values than its header has columns.
+struct SheetRaggedRows {
+    qint64 count = 0;
+    // The lines (from 1) the first of them begin on, at most kSheetRaggedLinesKept.
+    QList<qint64> lines;
+};
+inline constexpr int kSheetRaggedLinesKept = 10;
+
 // A table and, when reading failed or stopped early, why (the rows read until then are
 // kept). An empty error means the whole sheet was read.
 struct SheetReadResult {
     SheetTable table;
     QString error;
+    // CSV only. headerColumns: the header's values up to its last non-empty one. Short
+    // rows were padded with empty values; long rows hold values beyond the header's
+    // columns, which no field received (values after an unquoted separator inside a
+    // value sit one column too far right).
+    int headerColumns = 0;
+    SheetRaggedRows shortRows;
+    SheetRaggedRows longRows;
+    // CSV only: the line of the first data after the run of empty rows that ended
+    // reading (0: none); those rows were not read.
+    qint64 unreadDataLine = 0;
     bool ok() const { return error.isEmpty(); }
 };
+
+// "第 3、7 行" for the lines of ragged rows, with "等 N 行" when not all are listed.
+QString SheetRaggedLinesText(const SheetRaggedRows& rows);
 
 // The first row is read from column 1 to this column at most; a sheet's fields are the
 // texts there up to the first empty one.

@@ -2,6 +2,10 @@
 
 #include "foundation/sheets/SheetCellText.h"
 
+#include <QStringList>
+
+#include <utility>
+
 namespace {
 
 bool CellIsEmpty(const QList<QVariant>& cells, int column) {
@@ -48,8 +52,16 @@ bool SheetTableBuilder::countEmptyRows(qint64 count) {
 bool SheetTableBuilder::addRow(qint64 rowNumber, const QList<QVariant>& cells) {
     if (done()) return false;
     if (rowNumber > kSheetMaxRows) {
-        done_ = true;
-        return false;
+        // A table cut here without a word would print as if it were whole: empty rows
+        // end reading as ever, data fails it.
+        for (int column : fieldColumns_) {
+            if (CellIsEmpty(cells, column)) continue;
+            fail(QStringLiteral("超过了工作表的最大行数 %1 行, 只读入了前%2行数据")
+                     .arg(kSheetMaxRows)
+                     .arg(table_.rows.size()));
+            return false;
+        }
+        return countEmptyRows(1);
     }
     if (rowNumber <= lastRow_ || rowNumber < 1) {
         fail(QStringLiteral("工作表的行号无效或顺序错乱 (第%1行)").arg(rowNumber));
@@ -113,11 +125,28 @@ void SheetTableBuilder::fail(const QString& message) {
     if (error_.isEmpty()) error_ = message.isEmpty() ? QStringLiteral("读取工作表失败") : message;
 }
 
+void SheetTableBuilder::note(SheetRaggedRows& rows, qint64 line) {
+    ++rows.count;
+    if (rows.lines.size() < kSheetRaggedLinesKept) rows.lines << line;
+}
+
 SheetReadResult SheetTableBuilder::take() {
     if (!headerSeen_) setHeader({});
     SheetReadResult result;
     result.table = std::move(table_);
     result.error = error_;
+    result.headerColumns = headerColumns_;
+    result.shortRows = std::exchange(shortRows_, {});
+    result.longRows = std::exchange(longRows_, {});
+    result.unreadDataLine = std::exchange(unreadDataLine_, 0);
     table_ = {};
     return result;
+}
+
+QString SheetRaggedLinesText(const SheetRaggedRows& rows) {
+    QStringList lines;
+    for (qint64 line : rows.lines) lines << QString::number(line);
+    QString text = QStringLiteral("第 %1 行").arg(lines.join(QStringLiteral("、")));
+    if (rows.count > rows.lines.size()) text += QStringLiteral("等 %1 行").arg(rows.count);
+    return text;
 }

@@ -2,7 +2,8 @@
 // Turns the rows of a worksheet, as a reader meets them, into a SheetTable: row 1 gives
 // the field names (trimmed, up to the first empty one, a repeated name skipped, case
 // ignored), later rows with data become records, and reading ends after ten empty rows
-// in a row, after the last worksheet row, or at the cell or text limit.
+// in a row, after the last worksheet row, or at the cell or text limit; data in a row
+// past the last worksheet row (a CSV file can have them) fails rather than being lost.
 #include "foundation/sheets/SheetTable.h"
 
 #include <QList>
@@ -23,11 +24,18 @@ public:
     // Whether no more rows are wanted.
     bool done() const { return done_ || failed(); }
 
+    // What a CSV reader saw of its rows' widths (see SheetReadResult).
+    void setHeaderColumns(int columns) { headerColumns_ = columns; }
+    void noteShortRow(qint64 line) { note(shortRows_, line); }
+    void noteLongRow(qint64 line) { note(longRows_, line); }
+    void noteUnreadData(qint64 line) { unreadDataLine_ = line; }
+
     SheetReadResult take();
 
 private:
     void setHeader(const QList<QVariant>& cells);
     bool countEmptyRows(qint64 count);
+    static void note(SheetRaggedRows& rows, qint64 line);
 
     SheetReadLimits limits_;
     SheetTable table_;
@@ -38,4 +46,8 @@ private:
     bool headerSeen_ = false;
     bool done_ = false;
     QString error_;
+    int headerColumns_ = 0;
+    SheetRaggedRows shortRows_;
+    SheetRaggedRows longRows_;
+    qint64 unreadDataLine_ = 0;
 };

@@ -1,7 +1,7 @@
 // The bound-data panel on an opened template: rows of the bound source in the grid, all
 // checked, the row count; scrolling fills the bound element; the check box under the
-// mouse; select all and none; find; a moved file and its replacement; a workbook
-// without the bound sheet; and the merge command with its dialog.
+// mouse; select all and none; find; a moved file and its replacement; a million rows;
+// a workbook without the bound sheet; and the merge command with its dialog.
 #include "app/bounddata/BoundDataControls.h"
 #include "app/bounddata/BoundDataSource.h"
 #include "app/bounddata/BoundRows.h"
@@ -45,6 +45,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace library_test;
 
@@ -373,6 +375,31 @@ TEST_F(BoundDataPanelTest, MovedFileIsReportedAndReplaced) {
         EXPECT_EQ(BoundValue(), c.firstValue);
         EXPECT_EQ(boxes.Requests().size(), 2u);  // no message on the way
     }
+}
+
+TEST_F(BoundDataPanelTest, MillionRowCsvFillsTheGridAndItsRowsMove) {
+    QByteArray bytes = "单号,收件人\r\n";
+    bytes.reserve(24 << 20);
+    char line[64];
+    for (int r = 1; r <= 1000000; ++r) bytes.append(line, std::snprintf(line, sizeof line, "Z%07d,王%d\r\n", r, r));
+    AddBoundTemplate(Source(WriteFile("million.csv", bytes), dbtCsv), QStringLiteral("million"));
+    bytes = {};
+    OpenTemplate();
+    ASSERT_NE(Panel().OpenData(), nullptr) << memo_.toPlainText().toStdString();
+    EXPECT_TRUE(MemoLines().isEmpty());
+    EXPECT_EQ(controls_->LbRecordCount->text(), "1000000行 ");
+    EXPECT_EQ(Grid().RowMarks().size(), 1000000);
+    ShowPanel();
+    EXPECT_FALSE(Grid().isHidden());
+    EXPECT_EQ(BoundValue(), "王1");
+    Panel().MoveToNextRecord();
+    EXPECT_EQ(BoundValue(), "王2");
+    Data().Last();
+    EXPECT_EQ(BoundValue(), "王1000000");
+    Data().SetRecNo(500000);
+    Panel().MoveToNextRecord();
+    EXPECT_EQ(BoundValue(), "王500001");
+    EXPECT_TRUE(Panel().IsRowChecked(999999));
 }
 
 TEST_F(BoundDataPanelTest, WorkbookWithoutTheBoundSheetReadsNothing) {

@@ -1,6 +1,7 @@
 // Opening the bound data of a template from its source definition: a workbook sheet,
 // a CSV file and an ODBC table read into rows behind the check column; missing files,
-// missing sheets and unreadable sources as diagnostic lines; and the row commands.
+// missing sheets and unreadable sources as diagnostic lines; damaged CSV files, cut
+// workbooks and broken databases named with what failed where; and the row commands.
 #include "app/bounddata/BoundDataSource.h"
 #include "app/bounddata/BoundRows.h"
 
@@ -143,6 +144,115 @@ TEST_F(BoundDataTest, OdbcTableIsReadThroughTheDriverManager) {
     ASSERT_TRUE(opened.Data && opened.Data->Active()) << opened.MemoLines.join("\n").toStdString();
     EXPECT_EQ(Column(*opened.Data, 2), QStringList({"孙"}));
     EXPECT_FALSE(opened.ShowReplace);
+}
+
+TEST_F(BoundDataTest, BadCsvAndCutWorkbooksNameWhatFailedAndWhere) {
+    // A half-written workbook: the first part of a sheet's records, the rest missing.
+    GridExportTable table;
+    table.titles = {"单号", "收件人"};
+    for (int r = 0; r < 200; ++r) table.rows << QStringList{QString::number(r), "王"};
+    const QString whole = folder_ + "/whole.xls";
+    ASSERT_TRUE(WriteGridBiffFile(table, whole).written);
+    const QByteArray book = kivo_test::ReadFileBytes(whole);
+
+    struct Case {
+        const char* name;
+        QString file;
+        QByteArray bytes;
+        bool opens;
+        QStringList lines;  // memo lines expected after the file's own line
+    } cases[] = {
+        {"quote left open",
+         "open.csv",
+         "单号,收件人\r\nA1,王\r\nA2,\"李\r\nA3,赵\r\n",
+         false,
+         {"工作区:whatever", "错误明细:无法读取CSV文件: 第 3 行开始的带引号字段没有结束",
+          "读入 1 行后出错, 数据不完整, 没有打开"}},
+        // An unquoted comma in an address would put the phone under the wrong caption.
+        {"row wider than the header",
+         "wide.csv",
+         "单号,收件人,电话\r\nA1,王,138\r\nA2,上海市,浦东,139\r\n",
+         false,
+         {"工作区:whatever",
+          "错误明细:第 3 行的值比标题行的 3 列多: 多出的值没有列可放, 该行的值可能错了列 "
+          "(值中的分隔符要放在双引号里)"}},
+        {"rows narrower than the header",
+         "short.csv",
+         "单号,收件人,电话\r\nA1,王\r\nA2\r\nA3,赵,139\r\n",
+         true,
+         {"第 2、3 行的值少于标题行的 3 列, 缺少的值为空"}},
+        {"data after ten empty lines",
+         "gap.csv",
+         "单号,收件人\r\nA1,王\r\n" + QByteArray(10, '\n') + "A2,李\r\n",
+         false,
+         {"工作区:whatever", "错误明细:第 13 行起的数据没有读入: 它前面连续 10 个空行结束了读取, 请删去这些空行"}},
+        {"cut workbook",
+         "cut.xls",
+         book.left(book.size() / 2),
+         false,
+         {"工作区:cut$", "错误明细:工作表数据不完整, 文件可能已损坏"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = folder_ + "/" + c.file;
+        kivo_test::WriteFileBytes(file, c.bytes);
+        const bool csv = c.file.endsWith(".csv");
+        // A bare BIFF workbook's one sheet is named after the file.
+        const TBoundOpening o = OpenBoundSource(Source(file, csv ? dbtCsv : dbtExcel), csv ? "whatever" : "cut$");
+        ASSERT_TRUE(o.Data);
+        EXPECT_EQ(o.Data->Active(), c.opens);
+        const QString fileLine = (csv ? "CSV文件:[" : "Excel文件:[") + file + "]";
+        const qsizetype at = o.MemoLines.indexOf(fileLine);
+        ASSERT_GE(at, 0) << o.MemoLines.join("\n").toStdString();
+        EXPECT_EQ(o.MemoLines.mid(at + 1, c.lines.size()), c.lines) << o.MemoLines.join("\n").toStdString();
+        if (c.opens) {
+            EXPECT_EQ(Column(*o.Data, 3), QStringList({"", "", "139"}));
+            EXPECT_EQ(CheckedRows(*o.Data), QList<int>({0, 1, 2}));
+        }
+    }
+    // The cut workbook read some rows before it broke; they are not offered as the table.
+    const TBoundOpening cut = OpenBoundSource(Source(folder_ + "/cut.xls", dbtExcel), "cut$");
+    EXPECT_TRUE(cut.MemoLines.filter("数据不完整, 没有打开").size() == 1) << cut.MemoLines.join("\n").toStdString();
+}
+
+TEST_F(BoundDataTest, OdbcSourceThatBreaksIsAFailureNotAnEmptyTable) {
+    const QString file = folder_ + "/shop.db";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QODBC", "broken-fixture");
+        db.setDatabaseName("Driver={SQLite3};Database=" + file + ";");
+        if (!db.open()) {
+            QSqlDatabase::removeDatabase("broken-fixture");
+            GTEST_SKIP() << "no SQLite3 ODBC driver (Debian package libsqliteodbc)";
+        }
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("create table Orders (No varchar(10), Name varchar(10))"));
+        ASSERT_TRUE(q.exec("insert into Orders values ('C1', '孙')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("broken-fixture");
+    const QString source = Source("Driver={SQLite3};Database=" + file, dbtConnection);
+    ASSERT_TRUE(OpenBoundSource(source, "orders").Data->Active());
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // null: the file is removed
+        QString detail;
+    } cases[] = {// The driver lists no tables of a damaged file, and makes a new empty
+                 // database in place of a removed one.
+                 {"damaged", QByteArray(4096, 'x'), "错误明细:数据库连接中没有表 orders"},
+                 {"removed", QByteArray(), "错误明细:数据库连接中没有表 orders"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        if (!c.bytes.isNull()) kivo_test::WriteFileBytes(file, c.bytes);
+        const TBoundOpening o = OpenBoundSource(source, "orders");
+        ASSERT_TRUE(o.Data);
+        EXPECT_FALSE(o.Data->Active());
+        ASSERT_EQ(o.MemoLines.size(), 3) << o.MemoLines.join("\n").toStdString();
+        EXPECT_EQ(o.MemoLines[0], "打开模板数据绑定中设置的数据库连接错误:");
+        EXPECT_EQ(o.MemoLines[1], "表:orders");
+        EXPECT_TRUE(o.MemoLines[2].startsWith(c.detail)) << o.MemoLines[2].toStdString();
+    }
 }
 
 TEST(BoundRows, CheckCommandsAndFindKeepTheCurrentRow) {

@@ -230,6 +230,82 @@ TEST(SheetBadInput, CsvWithAQuoteLeftOpenIsRefusedWithItsLine) {
     EXPECT_EQ(closed.table.rows, QList<QList<QVariant>>({{"x\"y", "qz"}, {QVariant(), "end"}}));
 }
 
+TEST(SheetBadInput, CsvRowsWiderOrNarrowerThanTheHeaderAreNamedByLine) {
+    using Lines = QList<qint64>;
+    const QVariant none;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int headerColumns;
+        Lines shortLines, longLines;
+        QList<QList<QVariant>> rows;
+    } cases[] = {
+        // Short rows are padded; a long row keeps its first values in their columns.
+        {"ragged",
+         "A,B,C\r\n1,2,3\r\n4,5\r\n6,7,8,9\r\n",
+         3,
+         {3},
+         {4},
+         {{"1", "2", "3"}, {"4", "5", none}, {"6", "7", "8"}}},
+        // Trailing empty values are an exporter's closing separator: the program's own
+        // CSV export ends every data line with one.
+        {"closing separator", "A\tB\r\n\"1\"\t\"2\"\t\r\n\"3\"\t\" \"\t\r\n", 2, {}, {}, {{"1", "2"}, {"3", " "}}},
+        {"header too", "A,B,\r\n1,2,\r\n3,4\r\n", 2, {}, {}, {{"1", "2"}, {"3", "4"}}},
+        // A column without a name in the header still counts as the header's.
+        {"unnamed column", "A,,C\r\n1,x,3\r\n", 3, {}, {}, {{"1"}}},
+        // The line a record begins on, after a quoted value with line breaks.
+        {"lines", "A,B\r\n\"x\r\ny\",1,extra\r\n3\r\n\r\n,\r\n", 2, {4}, {2}, {{"x\r\ny", "1"}, {"3", none}}},
+        // Rows without data are no short rows.
+        {"blank", "A,B,C\r\n,\r\n1,2,3\r\n", 3, {}, {}, {{"1", "2", "3"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetReadResult r = ReadSheetTable(Write("ragged.csv", c.bytes), QString());
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_EQ(r.headerColumns, c.headerColumns);
+        EXPECT_EQ(r.shortRows.lines, c.shortLines);
+        EXPECT_EQ(r.shortRows.count, c.shortLines.size());
+        EXPECT_EQ(r.longRows.lines, c.longLines);
+        EXPECT_EQ(r.table.rows, c.rows);
+    }
+
+    // Many ragged rows: the first lines are named, all are counted.
+    QByteArray many = "A,B\r\n";
+    for (int i = 0; i < 25; ++i) many += "1,2,3\r\n";
+    const SheetReadResult r = ReadSheetTable(Write("many.csv", many), QString());
+    EXPECT_EQ(r.longRows.count, 25);
+    EXPECT_EQ(SheetRaggedLinesText(r.longRows), "第 2、3、4、5、6、7、8、9、10、11 行等 25 行");
+    SheetRaggedRows two;
+    two.count = 2;
+    two.lines = {3, 7};
+    EXPECT_EQ(SheetRaggedLinesText(two), "第 3、7 行");
+}
+
+TEST(SheetBadInput, CsvDataThatIsNotReadIsNamedNotDroppedSilently) {
+    // Ten empty rows end reading as in a worksheet; the line of data after them is named.
+    const QByteArray gap = "A,B\r\n1,2\r\n" + QByteArray("\r\n,\r\n ,\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    const SheetReadResult after = ReadSheetTable(Write("gap.csv", gap + "\r\n,\"x\r\ny\"\r\n"), QString());
+    ASSERT_TRUE(after.ok()) << after.error.toStdString();
+    EXPECT_EQ(after.table.rows.size(), 1);
+    EXPECT_EQ(after.unreadDataLine, 14);
+    EXPECT_EQ(ReadSheetTable(Write("gap-open.csv", gap + "\"x"), QString()).unreadDataLine, 13);
+    EXPECT_EQ(ReadSheetTable(Write("gap-end.csv", gap + ",\r\n\r\n"), QString()).unreadDataLine, 0);
+
+    // A worksheet ends at row 1,048,576; a CSV file does not. Data past it fails the read
+    // rather than leaving a table cut short without a word.
+    QByteArray rows = "N\n";
+    rows.reserve(8 << 20);
+    for (int r = 2; r <= kSheetMaxRows; ++r) rows += "1\n";
+    rows += "\n,\n2\n";
+    const SheetReadResult past = ReadSheetTable(Write("past.csv", rows), QString());
+    EXPECT_MESSAGE(past, "超过了工作表的最大行数 1048576 行, 只读入了前1048575行数据");
+    // Only empty rows past the end: the table is whole.
+    rows.chop(2);
+    const SheetReadResult full = ReadSheetTable(Write("full.csv", rows), QString());
+    ASSERT_TRUE(full.ok()) << full.error.toStdString();
+    EXPECT_EQ(full.table.rows.size(), kSheetMaxRows - 1);
+}
+
 TEST(SheetBadInput, XlsxCellTextsBeyondExcelsLimitAreRefused) {
     const QByteArray header = Row(1, Inline("A1", "N"));
     const QByteArray full(32767, 'x');

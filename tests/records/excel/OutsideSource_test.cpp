@@ -1,13 +1,16 @@
 // How bound sources are reached: workbooks and CSV files, also behind the stored
 // connection strings of the Excel routes, by the sheet readers; other ODBC connections
-// through unixODBC (checked with the SQLite ODBC driver that Debian packages); what
-// this system lacks, with a message that names it.
+// through unixODBC (checked with the SQLite ODBC driver that Debian packages, and on a
+// PostgreSQL server of the test's own that drops the connection mid-fetch); what this
+// system lacks, with a message that names it.
 #include "records/excel/OutsideSource.h"
+#include "records/sources/OdbcCatalog.h"
 
 #include "foundation/sheets/ExcelAccess.h"
 #include "foundation/sheets/GridBiffWriter.h"
 #include "foundation/sheets/GridExportTable.h"
 
+#include "records/sources/PostgresServer.h"
 #include "support/TestSupport.h"
 
 #include <QProcess>
@@ -162,6 +165,36 @@ TEST(OutsideSource, OdbcConnectionReadsItsTablesThroughTheDriverManager) {
     const SheetReadResult refused = ReadOutsideTable(dbtConnection, connection, "Clients; drop table Clients");
     EXPECT_TRUE(refused.error.contains("没有表")) << refused.error.toStdString();
     EXPECT_EQ(ListOutsideTables(dbtConnection, connection), QStringList({"Clients"}));
+}
+
+TEST(OutsideSource, ConnectionDroppedWhileATableIsFetchedIsAFailure) {
+    const QStringList drivers = OdbcDriversOfFamily(ReadOdbcCatalog().Drivers, "postgresql");
+    if (drivers.isEmpty()) GTEST_SKIP() << "no PostgreSQL ODBC driver (Debian package odbc-postgresql)";
+    QString reason;
+    auto server = kivo_test::PostgresServer::Start(&reason);
+    if (!server) GTEST_SKIP() << reason.toStdString();
+    QString error;
+    ASSERT_TRUE(server->Run("postgres", "create database shop", &error)) << error.toStdString();
+    // The server ends the connection when it has made row 30,000 of the view; the driver
+    // fetches through a cursor 1,000 rows at a time, so rows arrive before the drop.
+    ASSERT_TRUE(server->Run("shop",
+                            "create view orders as select i as no, 'name ' || i as name, "
+                            "case when i = 30000 then pg_terminate_backend(pg_backend_pid()) end as stop "
+                            "from generate_series(1, 50000) i;"
+                            "create view whole as select i as no from generate_series(1, 50000) i;",
+                            &error))
+        << error.toStdString();
+    const QString driver = drivers.contains("PostgreSQL Unicode") ? QStringLiteral("PostgreSQL Unicode") : drivers[0];
+    const QString connection = server->OdbcConnection(driver, "shop") + ";UseDeclareFetch=1;Fetch=1000";
+
+    const SheetReadResult whole = ReadOutsideTable(dbtConnection, connection, "whole");
+    ASSERT_TRUE(whole.ok()) << whole.error.toStdString();
+    EXPECT_EQ(whole.table.rows.size(), 50000);
+
+    const SheetReadResult dropped = ReadOutsideTable(dbtConnection, connection, "orders");
+    EXPECT_FALSE(dropped.ok());
+    EXPECT_TRUE(dropped.error.contains("读取表 orders 失败")) << dropped.error.toStdString();
+    EXPECT_LT(dropped.table.rows.size(), 50000);
 }
 
 TEST(OutsideSource, MissingOdbcDriverIsNamed) {
