@@ -149,7 +149,13 @@ SheetReadResult ReadOdbcTable(const QString& connection, const QString& table, c
     if (!query.exec(QStringLiteral("select * from ") + db.driver()->escapeIdentifier(found, QSqlDriver::TableName)))
         return Failed(QStringLiteral("读取表 %1 失败：%2").arg(found, query.lastError().text()));
     const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i) result.table.fieldNames << record.fieldName(i);
+    for (int i = 0; i < record.count(); ++i) {
+        // Some drivers (the SQLite one, for names beyond ASCII) report a column name
+        // longer than it is: the name ends at a NUL, stray characters follow.
+        QString name = record.fieldName(i);
+        if (const qsizetype nul = name.indexOf(QChar(0)); nul >= 0) name.truncate(nul);
+        result.table.fieldNames << name;
+    }
     const qsizetype columns = std::max<qsizetype>(1, record.count());
     qint64 cells = 0;
     while (query.next()) {

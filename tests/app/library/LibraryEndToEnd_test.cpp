@@ -11,6 +11,7 @@
 #include "app/maintenance/TemplateCommands.h"
 #include "app/mainwindow/FrmMain.h"
 
+#include "tests/app/login/LoginSteps.h"
 #include "tests/app/upgrade/UpgradeTestDb.h"
 
 #include "designer/window/FrmDesign.h"
@@ -86,13 +87,7 @@ TEST(LibraryEndToEnd, ANewUserMakesDesignsUsesRenamesMovesAndDeletesTemplates) {
     TScopedRecordingMessageBoxes boxes;
     auto window = std::make_unique<TFrmMain>();
     ASSERT_TRUE(window->FormCreate());
-    boxes.Recorder().QueueDialog([](QDialog& d) {
-        auto& login = dynamic_cast<TFrmLogin&>(d);
-        login.ComboboxExt1->setCurrentIndex(0);
-        QTest::keyClicks(login.XEdit1, kPassword);
-        login.cyBitBtn1->click();
-    });
-    ASSERT_TRUE(RunLogin(window.get()));
+    ASSERT_TRUE(login_test::LogInAsFirstUser(boxes.Recorder(), window.get(), kPassword));
     ASSERT_TRUE(IsAdminUser);
     window->LoadTemplateTree();
     QTreeWidget& tree = *window->Library->Tree();
