@@ -9,6 +9,7 @@
 //   cmake --build build-bench --target boundopen_bench
 //   build-bench/bench/boundopen_bench
 #include "app/bounddata/BoundDataSource.h"
+#include "bench/BenchHome.h"
 #include "foundation/dataset/OrvoDataSet.h"
 #include "foundation/db/FireBirdDb.h"
 #include "foundation/sheets/SheetReader.h"
@@ -90,9 +91,8 @@ BENCHMARK(BM_OpenBoundCsv1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + "/kivo-bench-XXXXXX");
+    TBenchHome home;
     if (!home.isValid()) return 2;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     g_csv = home.path() + "/orders.csv";

@@ -7,6 +7,7 @@
 //   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_SANITIZE=OFF -DKIVO_BENCH=ON
 //   cmake --build build-rel --target continuousrun_bench && build-rel/bench/continuousrun_bench
 // --rows=N changes the number of rows.
+#include "bench/BenchHome.h"
 #include "bench/BenchStatus.h"
 #include "printing/support/CupsFixture.h"
 
@@ -207,8 +208,7 @@ int main(int argc, char** argv) {
     TuneHeapForPrintRuns();
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--rows=", 7) == 0) g_rows = std::max(1, std::atoi(argv[i] + 7));
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/kivo-bench-XXXXXX"));
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
+    TBenchHome home;
     setenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit().constData(), 1);
     setenv("TZ", ":/etc/localtime", 0);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -8,6 +8,7 @@
 // With KIVO_BENCH_DB set, the database is made (or reused) at that path and kept, so
 // that another reader can fetch the same rows; otherwise it lives in a temporary folder.
 #include "bench/BenchDbRows.h"
+#include "bench/BenchHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,9 +48,8 @@ BENCHMARK(BM_OpenSelect100k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + "/kivo-bench-XXXXXX");
+    TBenchHome home;
     if (!home.isValid()) return 2;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const QByteArray kept = qgetenv("KIVO_BENCH_DB");

@@ -15,6 +15,7 @@
 // median of the ratios is reported with min and max. Without isql-fb the comparison is
 // left out. KIVO_BENCH_DB keeps the database at that path between runs.
 #include "bench/BenchDbRows.h"
+#include "bench/BenchHome.h"
 
 #include "foundation/dataset/CopyDataSetToMemory.h"
 #include "foundation/dataset/OrvoDataSet.h"
@@ -190,9 +191,8 @@ BENCHMARK(BM_CopyOpenQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + "/kivo-bench-XXXXXX");
+    TBenchHome home;
     if (!home.isValid()) return 2;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     int pairs = 7;

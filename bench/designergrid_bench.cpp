@@ -12,6 +12,7 @@
 // BM_TypeValueAndEnter: the text entry's width row open in its in-place editor; the
 // time of typing a new width and pressing Enter until the element has it and the
 // event loop has repainted it (target under 16 ms: a key press answered within a frame).
+#include "bench/BenchHome.h"
 #include "designer/inspector/JvInspector.h"
 #include "designer/inspector/JvInspectorItem.h"
 #include "designer/window/DesignInspectorView.h"
@@ -165,8 +166,7 @@ BENCHMARK(BM_TypeValueAndEnter)->Unit(benchmark::kMillisecond)->Iterations(60);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
+    TBenchHome home;
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     DesignerModeFlag = true;

@@ -11,6 +11,7 @@
 // BM_PlaceFiveHundred: 500 labels made through the element maker and placed on an
 // active page, the way the template loader does (Arg 0: create, then set the bounds) and
 // by 500 clicks with a class pending, each followed by the event loop's work (Arg 1).
+#include "bench/BenchHome.h"
 #include "elements/base/ElementRegistry.h"
 #include "elements/design/DesignSurface.h"
 #include "elements/design/KivoDesignPanel.h"
@@ -118,8 +119,7 @@ BENCHMARK(BM_PlaceFiveHundred)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
+    TBenchHome home;
     if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     DesignerModeFlag = true;

@@ -10,6 +10,7 @@
 //
 // KIVO_BENCH_HISTORY_DB keeps the database at that path between runs (filling it takes
 // a while).
+#include "bench/BenchHome.h"
 #include "bench/BenchWaybill.h"
 
 #include "foundation/db/FireBirdDb.h"
@@ -123,8 +124,7 @@ BENCHMARK(BM_NextHistoryRow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("KIVO_HOME", home.path().toUtf8());
+    TBenchHome home;
     QApplication app(argc, argv);
     const QString kept = qEnvironmentVariable("KIVO_BENCH_HISTORY_DB");
     const QString path = kept.isEmpty() ? home.filePath(QStringLiteral("db/KIVO_DATA3.FDB")) : kept;

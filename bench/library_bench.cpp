@@ -11,6 +11,7 @@
 #include "app/library/TemplateRunSettings.h"
 #include "app/library/TemplateTreeItems.h"
 #include "app/library/TemplateTreeRows.h"
+#include "bench/BenchHome.h"
 
 #include "elements/page/EditPanels.h"
 #include "elements/page/TemplateLoader.h"
@@ -119,8 +120,7 @@ BENCHMARK(BM_OpenTemplatePage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
+    TBenchHome home;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     OpenFireBirdDb(home.path() + QStringLiteral("/KIVO_DATA3.FDB"));

@@ -4,6 +4,7 @@
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_SANITIZE=OFF -DKIVO_BENCH=ON
 //   cmake --build build-release --target package_bench
 //   build-release/bench/package_bench
+#include "bench/BenchHome.h"
 #include "records/packages/PackageReader.h"
 #include "records/packages/TemplateExport.h"
 #include "records/packages/TemplateImport.h"
@@ -60,8 +61,7 @@ BENCHMARK(BM_ImportPackage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
+    TBenchHome home;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     OpenFireBirdDb(home.path() + QStringLiteral("/KIVO_DATA3.FDB"));

@@ -9,6 +9,7 @@
 // its ControlId, then its properties) (target under 200 ms). BM_LoadAndFreePage: the
 // same with the page freed again. BM_LoadTextAndMoneyPage: 200 elements of the label,
 // text entry, drop-down, cell and money kinds only (target under 100 ms).
+#include "bench/BenchHome.h"
 #include "elements/base/ElementRegistry.h"
 #include "elements/page/EditPanels.h"
 #include "elements/page/ElementClasses.h"
@@ -106,8 +107,7 @@ BENCHMARK(BM_LoadTextAndMoneyPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QTemporaryDir home;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
+    TBenchHome home;
     QFile skeleton(home.path() + QStringLiteral("/kivo.xml"));
     if (!skeleton.open(QIODevice::WriteOnly) || skeleton.write(BuiltInTemplateSkeleton) < 0) return 1;
     skeleton.close();

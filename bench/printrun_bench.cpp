@@ -5,6 +5,7 @@
 // default printer, so no chooser is shown.
 //   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_SANITIZE=OFF -DKIVO_BENCH=ON
 //   cmake --build build-rel --target printrun_bench && build-rel/bench/printrun_bench
+#include "bench/BenchHome.h"
 #include "printing/support/CupsFixture.h"
 
 #include "app/printrun/PrintRun.h"
@@ -106,8 +107,7 @@ BENCHMARK(BM_PrintOnePage)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
+    TBenchHome home;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     QString error;

@@ -10,6 +10,7 @@
 //
 // With KIVO_BENCH_VERBOSE set it also prints three rounds of the typing, keystroke by
 // keystroke.
+#include "bench/BenchHome.h"
 #include "foundation/controls/edits/CustomDropEdit.h"
 #include "foundation/dataset/OrvoDataSet.h"
 #include "foundation/grid/OrvoDbGrid.h"
@@ -141,9 +142,8 @@ BENCHMARK(BM_SearchKeystrokes)->UseManualTime()->Unit(benchmark::kMillisecond)->
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + "/kivo-bench-XXXXXX");
+    TBenchHome home;
     if (!home.isValid()) return 2;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -7,6 +7,7 @@
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_TESTS=OFF
 //   cmake --build build-release --target serial_bench
 //   QT_QPA_PLATFORM=offscreen build-release/bench/serial_bench
+#include "bench/BenchHome.h"
 #include "elements/kinds/serial/ProductSerial.h"
 #include "elements/kinds/serial/ProductSerialDesigned.h"
 #include "elements/kinds/serial/segments/SerialSegmentKinds.h"
@@ -104,9 +105,8 @@ BENCHMARK(BM_CheckAndNextValue)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + "/kivo-bench-XXXXXX");
+    TBenchHome home;
     if (!home.isValid()) return 2;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
     if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

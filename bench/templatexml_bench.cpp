@@ -10,6 +10,7 @@
 // the parse alone.
 // BM_SettingIndexedLookup: one GetXmlSettingIndexed on an indexed 200-key settings
 // text (target under 1 µs).
+#include "bench/BenchHome.h"
 #include "elements/base/ElementBase.h"
 #include "elements/base/ElementRegistry.h"
 #include "elements/printitems/PrintItem.h"
@@ -215,8 +216,7 @@ BENCHMARK(BM_SettingIndexedLookup)->Unit(benchmark::kNanosecond);
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QTemporaryDir home;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
+    TBenchHome home;
     QFile skeleton(home.path() + QStringLiteral("/kivo.xml"));
     if (!skeleton.open(QIODevice::WriteOnly) || skeleton.write(BuiltInTemplateSkeleton) < 0) return 1;
     skeleton.close();

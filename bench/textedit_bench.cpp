@@ -10,6 +10,7 @@
 // boundaries. BM_WrappedPagePrintItemsFixedWidths: the same with a measurer that counts
 // characters, which leaves what the wrapping itself costs. BM_UnwrappedPagePrintItems:
 // the page without wrapping, for scale.
+#include "bench/BenchHome.h"
 #include "elements/base/ElementRegistry.h"
 #include "elements/kinds/text/KivoEdit.h"
 #include "elements/printitems/PrintItem.h"
@@ -92,8 +93,7 @@ BENCHMARK(BM_UnwrappedPagePrintItems)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    setenv("KIVO_HOME", home.path().toLocal8Bit().constData(), 1);
+    TBenchHome home;
     if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -59,22 +59,15 @@ protected:
         CloseFireBirdDb();
         window = std::make_unique<TFrmMain>();
         ASSERT_TRUE(window->FormCreate());
-        for (const char* table : {"PP_List", "PP_Items", "PP_CustomData", "PP_PrintHistory", "PP_EXT_BARCODE",
-                                  "PP_PrintDataChache", "PP_DataBind"})
-            ASSERT_TRUE(RunSqlCommitted(QStringLiteral("delete from %1").arg(QLatin1StringView(table))));
-        GetConfigIni().EraseSection("histroy");
-        InstallPrintEngine();
-        AutoPaperFeed = true;
+        EmptyPrintTables();
+        StartPrinting();
         SetCounter0(41);
         QFile::remove(LastFile());
     }
     void TearDown() override {
         if (!window) return;
         window.reset();
-        ResetPrintEngineOptions();
-        AutoPaperFeed = false;
-        GetConfigIni().EraseSection("histroy");
-        CloseFireBirdDb();
+        EndPrinting();
     }
 
     static QString LastFile() { return kivo_test::Home() + "/" + QString::fromLatin1(LastPrintFileName); }
@@ -201,12 +194,7 @@ TEST_F(ContinuousPrintTest, TheCheckedRowsPrintOnePageEachWithTheirSerials) {
     // 重复打印 of the last page: one more page with the last serial, nothing stored.
     const int beforeRepeat = Jobs();
     boxes.Recorder().Requests.clear();
-    boxes.Recorder().QueueDialog([](QDialog& dialog) {
-        auto* form = dynamic_cast<TFrmRePrintComm*>(&dialog);
-        ASSERT_NE(form, nullptr);
-        form->RP_edit1->setValue(1);
-        form->XOk1->click();
-    });
+    QueueRepeatCount(boxes.Recorder(), 1);
     window->RunCommand(TMainCommand::RepeatLast);
     EXPECT_EQ(Shown(), QStringList());
     const auto repeated = NewJobs(beforeRepeat);
@@ -262,12 +250,7 @@ TEST_F(ContinuousPrintTest, AJobThePrinterRefusesStoresNothingAndNamesItsRows) {
 
     // A layout sheet keeps its cells' rows back until its job was taken, too.
     AutoPaperFeed = false;
-    TTemplateRunSettings& layout = window->Opener->Settings;
-    layout.UserPrintLayout = true;
-    layout.PrintXCount = 2;
-    layout.PrintXWidth = 100;
-    layout.PrintYCount = 3;
-    layout.PrintYWidth = 50;
+    UseLayout(window->Opener->Settings, 2, 100, 3, 50);
     boxes.Recorder().Requests.clear();
     ASSERT_TRUE(cups().rejectJobs(kPdfQueue));
     QueueRangeAndYes(1);
@@ -345,12 +328,7 @@ TEST_F(ContinuousPrintTest, ALayoutPutsSixRowsOnASheetAndTheRestOnTheNext) {
     AutoPaperFeed = false;  // the sheet keeps the printer's paper
     OpenBoundWaybill(kNames);
     Uncheck(3);
-    TTemplateRunSettings& layout = window->Opener->Settings;
-    layout.UserPrintLayout = true;
-    layout.PrintXCount = 2;
-    layout.PrintXWidth = 100;
-    layout.PrintYCount = 3;
-    layout.PrintYWidth = 50;
+    UseLayout(window->Opener->Settings, 2, 100, 3, 50);
     const int before = Jobs();
     QueueRangeAndYes(1);
     window->SpeedButton2->click();

@@ -92,22 +92,15 @@ protected:
         ASSERT_TRUE(window->FormCreate());
         ASSERT_TRUE(login_test::LogInAsFirstUser(boxes.Recorder(), window.get(), kPassword));
         boxes.Recorder().Requests.clear();
-        for (const char* table : {"PP_List", "PP_Items", "PP_CustomData", "PP_PrintHistory", "PP_EXT_BARCODE",
-                                  "PP_PrintDataChache", "PP_DataBind"})
-            ASSERT_TRUE(RunSqlCommitted(QStringLiteral("delete from %1").arg(QLatin1StringView(table))));
-        GetConfigIni().EraseSection("histroy");
-        InstallPrintEngine();
-        AutoPaperFeed = true;
+        EmptyPrintTables();
+        StartPrinting();
         SetCounter0(41);
         QFile::remove(kivo_test::Home() + "/" + QString::fromLatin1(LastPrintFileName));
     }
     void TearDown() override {
         if (!window) return;
         window.reset();
-        ResetPrintEngineOptions();
-        AutoPaperFeed = false;
-        GetConfigIni().EraseSection("histroy");
-        CloseFireBirdDb();
+        EndPrinting();
     }
 
     // The waybill with its entry bound to the 收件人 column of the source's table,
@@ -220,12 +213,7 @@ TEST_P(ContinuousSourcesTest, TheCheckedRowsPrintAPageEachAndTheLastPageRepeats)
     // nothing stored.
     const int beforeRepeat = Jobs();
     boxes.Recorder().Requests.clear();
-    boxes.Recorder().QueueDialog([](QDialog& dialog) {
-        auto* form = dynamic_cast<TFrmRePrintComm*>(&dialog);
-        ASSERT_NE(form, nullptr);
-        form->RP_edit1->setValue(1);
-        form->XOk1->click();
-    });
+    QueueRepeatCount(boxes.Recorder(), 1);
     window->N28->trigger();  // 重复打印上一次内容(使用默认打印机)
     EXPECT_EQ(MessagesShown(boxes.Requests()), QStringList());
     const TPrintedPages repeated = PagesSince(beforeRepeat);
@@ -241,12 +229,7 @@ TEST_P(ContinuousSourcesTest, ALayoutPutsSixRowsOnTheFirstSheetAndTheSeventhOnTh
     AutoPaperFeed = false;  // the sheet keeps the printer's paper
     OpenBoundWaybillAndUncheckTheThirdRow();
     if (HasFatalFailure()) return;
-    TTemplateRunSettings& layout = window->Opener->Settings;
-    layout.UserPrintLayout = true;
-    layout.PrintXCount = 2;
-    layout.PrintXWidth = 100;
-    layout.PrintYCount = 3;
-    layout.PrintYWidth = 50;
+    UseLayout(window->Opener->Settings, 2, 100, 3, 50);
     const int before = Jobs();
     QueueRangeAndYes(1);
     window->SpeedButton2->click();

@@ -35,20 +35,13 @@ protected:
         CloseFireBirdDb();
         window = std::make_unique<TFrmMain>();
         ASSERT_TRUE(window->FormCreate());
-        for (const char* table :
-             {"PP_List", "PP_Items", "PP_CustomData", "PP_PrintHistory", "PP_EXT_BARCODE", "PP_PrintDataChache"})
-            ASSERT_TRUE(RunSqlCommitted(QStringLiteral("delete from %1").arg(QLatin1StringView(table))));
-        GetConfigIni().EraseSection("histroy");
-        InstallPrintEngine();
-        AutoPaperFeed = true;
+        EmptyPrintTables();
+        StartPrinting();
     }
     void TearDown() override {
         if (!window) return;
         window.reset();
-        ResetPrintEngineOptions();
-        AutoPaperFeed = false;
-        GetConfigIni().EraseSection("histroy");
-        CloseFireBirdDb();
+        EndPrinting();
     }
 
     TScopedRecordingMessageBoxes boxes;

@@ -25,7 +25,11 @@
 #include "elements/xml/TemplateXml.h"
 #include "foundation/db/FireBirdDb.h"
 #include "foundation/messages/MessageBoxBackend.h"
+#include "foundation/settings/ConfigIni.h"
+#include "printing/PrintEngine.h"
+#include "printing/dialogs/FrmRePrintCommUtils.h"
 #include "printing/dialogs/FrmSelPrint.h"
+#include "printing/options/PrintEngineOptions.h"
 
 #include <QDialog>
 #include <QImage>
@@ -33,6 +37,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +64,18 @@ struct WaybillTexts {
     QString EntryId;
 };
 
+// The serial shows counter 0 in six digits, one step after every print.
+inline void UseCounterSerial(TProductSerial& serial) {
+    TSerialSegment counter;
+    counter.SetKind(sskCounter);
+    counter.SetCounterIndex(0);
+    counter.SetDisplayLength(6);
+    counter.SetSegmentName(QStringLiteral("计数器"));
+    counter.SetAutoIncrement(true);
+    serial.SerialDesign()->SetSegmentCount(1);
+    serial.SerialDesign()->SetSegment(counter, 0);
+}
+
 // The template's page text, made on a designer page of its own.
 inline WaybillTexts WaybillXml(const TemplateOptions& o = {}) {
     DesignerModeFlag = true;
@@ -80,14 +97,7 @@ inline WaybillTexts WaybillXml(const TemplateOptions& o = {}) {
         entry->setText(kEntryText);
         queryFace<IKIVODBStore>(entry->GetDesign())->SetDbStoreFlag(o.EntryStoreNo);
         auto* serial = static_cast<TProductSerial*>(make("TProductSerial", QRect(10, 40, 120, 24)));
-        TSerialSegment counter;
-        counter.SetKind(sskCounter);
-        counter.SetCounterIndex(0);
-        counter.SetDisplayLength(6);
-        counter.SetSegmentName(QStringLiteral("计数器"));
-        counter.SetAutoIncrement(true);
-        serial->SerialDesign()->SetSegmentCount(1);
-        serial->SerialDesign()->SetSegment(counter, 0);
+        UseCounterSerial(*serial);
         queryFace<IKIVODBStore>(serial->GetDesign())->SetDbStoreFlag(2);
         auto* barcode = static_cast<TKivo1dCode*>(make("TKivo1dCode", QRect(150, 40, 210, 90)));
         auto* bc = dynamic_cast<TPBarCodeDesigned*>(barcode->DesignObject());
@@ -168,6 +178,44 @@ inline qint64 Counter0() {
 }
 inline void SetCounter0(qint64 value) {
     ASSERT_TRUE(RunSqlCommitted(QStringLiteral("ALTER SEQUENCE GEN_PP_APP_ID_1 RESTART WITH %1").arg(value)));
+}
+
+// The print tests' start on a library emptied of templates, rows and bound sources, the
+// print engine installed and the paper fed to the page's size; and their end.
+inline void EmptyPrintTables() {
+    for (const char* table : {"PP_List", "PP_Items", "PP_CustomData", "PP_PrintHistory", "PP_EXT_BARCODE",
+                              "PP_PrintDataChache", "PP_DataBind"})
+        ASSERT_TRUE(RunSqlCommitted(QStringLiteral("delete from %1").arg(QLatin1StringView(table))));
+}
+inline void StartPrinting() {
+    GetConfigIni().EraseSection("histroy");
+    InstallPrintEngine();
+    AutoPaperFeed = true;
+}
+inline void EndPrinting() {
+    ResetPrintEngineOptions();
+    AutoPaperFeed = false;
+    GetConfigIni().EraseSection("histroy");
+    CloseFireBirdDb();
+}
+
+// Copies across, then down, each cell a width and height in millimetres.
+inline void UseLayout(TTemplateRunSettings& settings, int across, int widthMm, int down, int heightMm) {
+    settings.UserPrintLayout = true;
+    settings.PrintXCount = across;
+    settings.PrintXWidth = widthMm;
+    settings.PrintYCount = down;
+    settings.PrintYWidth = heightMm;
+}
+
+// The repeat dialog of the next repeat answers count and 确定.
+inline void QueueRepeatCount(TRecordingMessageBoxBackend& boxes, int count) {
+    boxes.QueueDialog([count](QDialog& dialog) {
+        auto* form = dynamic_cast<TFrmRePrintComm*>(&dialog);
+        ASSERT_NE(form, nullptr);
+        form->RP_edit1->setValue(count);
+        form->XOk1->click();
+    });
 }
 
 // The next printer chooser picks queue; before runs just before it is confirmed.

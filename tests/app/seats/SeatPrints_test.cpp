@@ -9,6 +9,7 @@
 //
 // One spooler serves both seats, as a shop's print server does: it is started here and
 // handed to the seats through CUPS_SERVER, so that every page lands in one queue.
+#include "../printrun/PrintRunTestSupport.h"
 #include "SeatDatabase.h"
 
 #include "app/printrun/ContinuousRun.h"
@@ -106,14 +107,7 @@ struct SeatWaybill {
         bind->SetBindField(QStringLiteral("收件人"));
         auto* serial = new TProductSerial(panel);
         serial->setGeometry(10, 40, 120, 24);
-        TSerialSegment counter;
-        counter.SetKind(sskCounter);
-        counter.SetCounterIndex(0);
-        counter.SetDisplayLength(6);
-        counter.SetSegmentName(QStringLiteral("计数器"));
-        counter.SetAutoIncrement(true);
-        serial->SerialDesign()->SetSegmentCount(1);
-        serial->SerialDesign()->SetSegment(counter, 0);
+        printrun_test::UseCounterSerial(*serial);
         queryFace<IKIVODBStore>(serial->GetDesign())->SetDbStoreFlag(2);
         auto* barcode = new TKivo1dCode(panel);
         barcode->setGeometry(150, 40, 210, 90);
