@@ -11,6 +11,6 @@ class QWidget;
 // 取消; 重试 reconnects with ReconnectFireBirdDb and asks again while the server is
 // still away. True once reconnected: the caller repeats its step. False when the
 // operator chose 取消 (or closed the box), and at once, with nothing shown, when
-// engineMessage is not a lost connection (IsServerConnectionLost): the caller then
-// reports its failure as it would otherwise.
+// engineMessage is not a lost connection (IsServerConnectionLost) and the database
+// still answers: the caller then reports its failure as it would otherwise.
 bool RecoverLostServer(QWidget* owner, const QString& failedStep, const QString& engineMessage);

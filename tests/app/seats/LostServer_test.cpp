@@ -79,6 +79,27 @@ TEST_F(LostServerTest, RetryReconnectsOnceTheServerIsBackAndCancelGivesUp) {
     }
 }
 
+// A statement whose cursor closed as the server went is worded otherwise by the engine:
+// it counts as a lost server when the database does not answer either.
+TEST_F(LostServerTest, AFailureWordedOtherwiseWhileTheServerIsAwayIsALostServer) {
+    ASSERT_NO_THROW(OpenFireBirdDb(db_));
+    server_.Stop();
+    ActingBoxes boxes;
+    boxes->OnBox = [&](const QString&, const QString&) {
+        EXPECT_TRUE(server_.Restart()) << server_.Error().toStdString();
+        return 0;
+    };
+    boxes->QueueAnswer(IDRETRY);
+    const qsizetype before = DbLastError.size();
+    EXPECT_TRUE(
+        RecoverLostServer(nullptr, kStep, QStringLiteral("读取流水号计数器 GEN_PP_APP_ID_1 失败: Cursor is not open")));
+    ASSERT_EQ(boxes->Requests.size(), 1u);
+    EXPECT_TRUE(boxes->Requests[0].Text.contains(ServerConnectionLostText(FBConnect->DatabaseName(), QString())))
+        << boxes->Requests[0].Text.toStdString();
+    EXPECT_EQ(DbLastError.size(), before);  // the question asked is not the caller's failure
+    EXPECT_EQ(kivo_test::DbScalar("select count(*) from rdb$database").toInt(), 1);
+}
+
 // Failures that are not the server's absence are the caller's to report.
 TEST_F(LostServerTest, OtherFailuresShowNothing) {
     ASSERT_NO_THROW(OpenFireBirdDb(db_));
