@@ -270,7 +270,11 @@ void TContinuousRun::RunRows(TCustomOrvoMemoryData& data, bool fromFirst) {
         def.ToPrinter = true;
         def.Job = &job.Job;
         if (!run_.PrintTemplate(pmDefaultPrinter, def)) {
-            RowFailed(data);
+            // A page drawn before could not be drawn: the job's end names its rows.
+            if (job.Job.DrawFailed())
+                EndJob(job);
+            else
+                RowFailed(data);
             break;
         }
         job.Note(row);

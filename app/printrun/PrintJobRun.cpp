@@ -60,11 +60,8 @@ bool TPrintJobRun::BeginPage(PrintJobStatus& status) {
 }
 
 bool TPrintJobRun::DrawPage(std::shared_ptr<const TPrintBlock> block, int x, int y, PrintJobStatus& status) {
-    if (renderer_ && renderer_->FailedPage() != 0) {
-        status = PrintJobStatus::Failure(PrintJobError::DocumentFailed, FailureText());
-        Abort();
-        return false;
-    }
+    // After a page that could not be drawn the drawing thread draws nothing more; the
+    // job ends as not printed (Finish says why).
     if (!printer_->printing()) {
         if (!printer_->beginDoc(&status)) return false;
         renderOptions_ = DevicePixelRenderOptions(*printer_->canvas()->device());

@@ -62,8 +62,7 @@ public:
     // reason in status when the document cannot be begun. The caller draws the page.
     bool BeginPage(PrintJobStatus& status);
     // The same, the page (block, when there is one, at x, y) drawn on the job's own
-    // thread. False with the reason in status when the document cannot be begun or an
-    // earlier page of the job could not be drawn: the job is then given up.
+    // thread. False with the reason in status when the document cannot be begun.
     bool DrawPage(std::shared_ptr<const TPrintBlock> block, int x, int y, PrintJobStatus& status);
     // The rows of the page just drawn, stored when the job ends well.
     void HoldRows(THeldPage page);

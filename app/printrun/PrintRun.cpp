@@ -204,6 +204,7 @@ bool TPrintRun::PrintTemplate(int mode, TPrintControlDef& def) {
     }
 
     bool printed = false;
+    bool jobGivenUp = false;
     try {
         if (mode == pmDefaultPrinter && !printer->printing() && !templatePrinter) printer->setPrinterIndex(-1);
         const QPaintDevice* device = &printer->device();
@@ -295,6 +296,12 @@ bool TPrintRun::PrintTemplate(int mode, TPrintControlDef& def) {
                 // block is kept read-only from here on.
                 std::shared_ptr<const TPrintBlock> page(std::move(copy));
                 PrintJobStatus status;
+                // A job with a page that could not be drawn prints nothing more: its end
+                // tells the operator which.
+                if (def.Job->DrawFailed()) {
+                    jobGivenUp = true;
+                    throw TRunFailure("the job was given up");
+                }
                 if (!def.Job->DrawPage(page, X, Y, status)) throw TRunFailure(status.message.toStdString());
                 if (page) def.Job->HoldLastPrint(page, baseX, baseY, CW + W, L);
             } else {
@@ -414,7 +421,7 @@ bool TPrintRun::PrintTemplate(int mode, TPrintControlDef& def) {
         }
     } catch (const std::exception& e) {
         if (!printed) {
-            Failure(QString::fromUtf8(e.what()));
+            if (!jobGivenUp) Failure(QString::fromUtf8(e.what()));
             return false;
         }
         // What failed after the page was out concerns only what is kept of it.
