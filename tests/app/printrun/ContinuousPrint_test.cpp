@@ -4,6 +4,7 @@
 // is repeated from LastPrintInfo.dat without a new history row, and a file whose size
 // field lies is refused.
 #include "PrintRunTestSupport.h"
+#include "PrintedPages.h"
 
 #include "app/bounddata/BoundDataControls.h"
 #include "app/bounddata/BoundDataPanel.h"
@@ -46,8 +47,6 @@ namespace {
 
 const QString kPdfQueue = QString::fromLatin1(CupsFixture::kPdfQueue);
 const QString kYesNo = QStringLiteral("继续打印?|按[是]继续打印，按[否]终止");
-
-QString Serial(int n) { return QStringLiteral("%1").arg(n, 6, 10, QChar('0')); }
 
 class ContinuousPrintTest : public kivo_test::CupsTest {
 protected:
@@ -105,16 +104,7 @@ protected:
         window->BoundDataControls->Panel().ToggleRowChecked();
         Data()->SetRecNo(1);
     }
-    // The range dialog confirmed from the first row, then yes answers.
-    void QueueRangeAndYes(int yes) {
-        boxes.Recorder().QueueDialog([](QDialog& dialog) {
-            auto* range = dynamic_cast<TFrmPrintType*>(&dialog);
-            ASSERT_NE(range, nullptr);
-            ASSERT_TRUE(range->XRadioButton1->isChecked());
-            range->cySpeedButton1->click();
-        });
-        for (int i = 0; i < yes; ++i) boxes.Recorder().QueueAnswer(IDYES);
-    }
+    void QueueRangeAndYes(int yes) { printrun_test::QueueRangeAndYes(boxes.Recorder(), yes); }
     QStringList Shown() const { return MessagesShown(boxes.Requests()); }
 
     struct Job {
@@ -131,32 +121,14 @@ protected:
             const QString path = dir_.filePath(QStringLiteral("job%1.pdf").arg(jobs[i].id));
             kivo_test::WriteFileBytes(path, *pdf);
             Job job;
-            const auto info = QString::fromUtf8(RunTool("pdfinfo", {path}).Out);
-            job.Pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
-            for (int page = 1; page <= job.Pages; ++page) {
-                const QString n = QString::number(page);
-                const QString png = path + ".p" + n;
-                EXPECT_EQ(RunTool("pdftoppm", {"-r", "200", "-f", n, "-l", n, "-png", "-singlefile", path, png}).Code,
-                          0);
-                const QString codes = QString::fromUtf8(RunTool("zbarimg", {"-q", "--raw", png + ".png"}).Out);
-                QStringList onPage = codes.split('\n', Qt::SkipEmptyParts);
-                for (QString& code : onPage) code = code.trimmed();
-                onPage.sort();
-                job.Barcodes += onPage;
-            }
+            job.Pages = PdfPageCount(path);
+            for (int page = 1; page <= job.Pages; ++page) job.Barcodes += PdfPageBarcodes(path, page);
             out.push_back(job);
         }
         return out;
     }
     int Jobs() { return int(cups().jobs(kPdfQueue).size()); }
-    static QStringList StoredNames() {
-        QStringList out;
-        auto q = NewFireBirdQuery();
-        EXPECT_TRUE(OpenSqlText(q.get(), "select VALUE_1, VALUE_2 from PP_EXT_BARCODE order by ID"));
-        for (; !q->Eof(); q->Next()) out << q->Field(0).AsString() + "/" + q->Field(1).AsString();
-        FreeFireBirdQuery(q);
-        return out;
-    }
+    static QStringList StoredNames() { return StoredRecordValues(); }
 
     TScopedRecordingMessageBoxes boxes;
     std::unique_ptr<TFrmMain> window;

@@ -49,8 +49,6 @@ const QString kPdfQueue = QString::fromLatin1(CupsFixture::kPdfQueue);
 const QString kYesNo = QStringLiteral("继续打印?|按[是]继续打印，按[否]终止");
 const QString kPassword = QStringLiteral("Seat-Pw 1");
 
-QString Serial(int n) { return QStringLiteral("%1").arg(n, 6, 10, QChar('0')); }
-
 // The eight orders every source holds; the third is unchecked before the run.
 const TSourceRows kOrders = {
     {QStringLiteral("单号"), QStringLiteral("收件人")},
@@ -149,16 +147,7 @@ protected:
     }
     TCustomOrvoMemoryData* Data() { return window->BoundDataControls->Panel().OpenData(); }
 
-    // The range dialog confirmed from the first row, then yes answers.
-    void QueueRangeAndYes(int yes) {
-        boxes.Recorder().QueueDialog([](QDialog& dialog) {
-            auto* range = dynamic_cast<TFrmPrintType*>(&dialog);
-            ASSERT_NE(range, nullptr);
-            ASSERT_TRUE(range->XRadioButton1->isChecked());
-            range->cySpeedButton1->click();
-        });
-        for (int i = 0; i < yes; ++i) boxes.Recorder().QueueAnswer(IDYES);
-    }
+    void QueueRangeAndYes(int yes) { printrun_test::QueueRangeAndYes(boxes.Recorder(), yes); }
     // Only the prompts between pages or sheets were shown: nothing failed.
     void ExpectOnlyPrompts() const {
         for (const QString& shown : MessagesShown(boxes.Requests())) EXPECT_EQ(shown, kYesNo);
@@ -167,14 +156,7 @@ protected:
     TPrintedPages PagesSince(int job) { return PrintedPagesSince(cups(), kPdfQueue, job, dir_.path()); }
 
     // Each printed row's entry and serial, as stored.
-    static QStringList StoredRows() {
-        QStringList out;
-        auto q = NewFireBirdQuery();
-        EXPECT_TRUE(OpenSqlText(q.get(), "select VALUE_1, VALUE_2 from PP_EXT_BARCODE order by ID"));
-        for (; !q->Eof(); q->Next()) out << q->Field(0).AsString() + "/" + q->Field(1).AsString();
-        FreeFireBirdQuery(q);
-        return out;
-    }
+    static QStringList StoredRows() { return StoredRecordValues(); }
     static QStringList ExpectedRows() {
         QStringList out;
         for (int i = 0; i < kPrinted.size(); ++i) out << kPrinted[i] + "/" + Serial(41 + i);

@@ -27,6 +27,7 @@
 #include "foundation/messages/MessageBoxBackend.h"
 #include "foundation/settings/ConfigIni.h"
 #include "printing/PrintEngine.h"
+#include "printing/dialogs/FrmPrintType.h"
 #include "printing/dialogs/FrmRePrintCommUtils.h"
 #include "printing/dialogs/FrmSelPrint.h"
 #include "printing/options/PrintEngineOptions.h"
@@ -36,6 +37,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 
@@ -197,6 +199,31 @@ inline void EndPrinting() {
     AutoPaperFeed = false;
     GetConfigIni().EraseSection("histroy");
     CloseFireBirdDb();
+}
+
+// A counter-0 serial as the waybill shows it.
+inline QString Serial(int n) { return QStringLiteral("%1").arg(n, 6, 10, QChar('0')); }
+
+// The range dialog of the next continuous run confirmed from the first row, then yes
+// answers to that many go-ahead prompts.
+inline void QueueRangeAndYes(TRecordingMessageBoxBackend& boxes, int yes) {
+    boxes.QueueDialog([](QDialog& dialog) {
+        auto* range = dynamic_cast<TFrmPrintType*>(&dialog);
+        ASSERT_NE(range, nullptr);
+        ASSERT_TRUE(range->XRadioButton1->isChecked());
+        range->cySpeedButton1->click();
+    });
+    for (int i = 0; i < yes; ++i) boxes.QueueAnswer(IDYES);
+}
+
+// Each print record's first two values ("entry/serial"), in the order they were stored.
+inline QStringList StoredRecordValues() {
+    QStringList out;
+    auto q = NewFireBirdQuery();
+    EXPECT_TRUE(OpenSqlText(q.get(), "select VALUE_1, VALUE_2 from PP_EXT_BARCODE order by ID"));
+    for (; !q->Eof(); q->Next()) out << q->Field(0).AsString() + "/" + q->Field(1).AsString();
+    FreeFireBirdQuery(q);
+    return out;
 }
 
 // Copies across, then down, each cell a width and height in millimetres.
