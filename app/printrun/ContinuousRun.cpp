@@ -125,49 +125,39 @@ void TContinuousRun::TRunJob::Note(const QString& row) {
     LastRow = row;
 }
 
-bool TContinuousRun::EndJob(TRunJob& job) {
-    if (job.Job.PageCount() == 0) return !job.Refused;
-    const QString first = job.FirstRow;
-    const QString last = job.LastRow;
-    const TPrintJobRun::TEnd end = job.Job.Finish();
+void TContinuousRun::Tell(const QString& text, const QString& caption, unsigned icon) const {
+    WriteErrorLog(QStringLiteral("Continuous print: ") + text);
+    AppMessageBox(host_.Owner, text, caption, icon);
+}
+
+bool TContinuousRun::ToldEnd(const TPrintJobRun::TEnd& end, const QString& notPrinted) const {
     if (!end.Printed) {
-        job.Refused = true;
-        const QString rows = end.Pages == 1 ? first : first + QStringLiteral("至") + last;
-        const QString text =
-            QStringLiteral("%1共%2页未打印，连续打印已停止:\r\n%3").arg(rows).arg(end.Pages).arg(end.PrintError);
-        WriteErrorLog(QStringLiteral("Continuous print: ") + text);
-        AppMessageBox(host_.Owner, text, QStringLiteral("打印失败!~~~"), MB_ICONWARNING);
+        Tell(notPrinted + end.PrintError, QStringLiteral("打印失败!~~~"), MB_ICONWARNING);
         return false;
     }
-    if (!end.Rows.Ok) {
-        // The pages are out; printing them again would not help. Said once.
-        WriteErrorLog(QStringLiteral("Continuous print: ") + end.Rows.Message);
-        AppMessageBox(host_.Owner, end.Rows.Message, QStringLiteral("错误"), MB_ICONERROR);
-    }
+    // The pages are out; printing them again would not help. Said once.
+    if (!end.Rows.Ok) Tell(end.Rows.Message, QStringLiteral("错误"), MB_ICONERROR);
     return true;
+}
+
+bool TContinuousRun::EndJob(TRunJob& job) {
+    if (job.Job.PageCount() == 0) return !job.Refused;
+    const QString rows = job.Job.PageCount() == 1 ? job.FirstRow : job.FirstRow + QStringLiteral("至") + job.LastRow;
+    const int pages = job.Job.PageCount();
+    if (ToldEnd(job.Job.Finish(), QStringLiteral("%1共%2页未打印，连续打印已停止:\r\n").arg(rows).arg(pages)))
+        return true;
+    job.Refused = true;
+    return false;
 }
 
 void TContinuousRun::EndSheet(TSheet& sheet) {
     if (!sheet.JobOpen) return;
     sheet.JobOpen = false;
-    const TPrintJobRun::TEnd end = sheet.Job->Finish();
-    if (!end.Printed) {
-        sheet.Printed = false;
-        const QString text = QStringLiteral("本页未打印:\r\n") + end.PrintError;
-        WriteErrorLog(QStringLiteral("Continuous print: ") + text);
-        AppMessageBox(host_.Owner, text, QStringLiteral("打印失败!~~~"), MB_ICONWARNING);
-        return;
-    }
-    if (!end.Rows.Ok) {
-        WriteErrorLog(QStringLiteral("Continuous print: ") + end.Rows.Message);
-        AppMessageBox(host_.Owner, end.Rows.Message, QStringLiteral("错误"), MB_ICONERROR);
-    }
+    if (!ToldEnd(sheet.Job->Finish(), QStringLiteral("本页未打印:\r\n"))) sheet.Printed = false;
 }
 
 void TContinuousRun::RowFailed(const TCustomOrvoMemoryData& data) {
-    const QString text = RowName(data) + QStringLiteral("打印失败，连续打印已停止");
-    WriteErrorLog(QStringLiteral("Continuous print: ") + text);
-    AppMessageBox(host_.Owner, text, QStringLiteral("打印失败!~~~"), MB_ICONWARNING);
+    Tell(RowName(data) + QStringLiteral("打印失败，连续打印已停止"), QStringLiteral("打印失败!~~~"), MB_ICONWARNING);
 }
 
 bool TContinuousRun::PrintSingle() {

@@ -67,6 +67,11 @@ private:
     // when the spooler refused it.
     bool EndJob(TRunJob& job);
     void EndSheet(TSheet& sheet);
+    // The operator is told, and the error log keeps it.
+    void Tell(const QString& text, const QString& caption, unsigned icon) const;
+    // Says what the end of a job needs saying: notPrinted and the reason when the job
+    // did not print (false), a failure to store its rows.
+    bool ToldEnd(const TPrintJobRun::TEnd& end, const QString& notPrinted) const;
     void RunRows(TCustomOrvoMemoryData& data, bool fromFirst);
     void RunLayoutRows(TCustomOrvoMemoryData& data, bool fromFirst, TSheet& sheet);
     bool PrintNextLayoutCell(TSheet& sheet);

@@ -23,15 +23,22 @@ constexpr std::size_t kRowsPerTransaction = 500;
 
 const QString kRowsFailed = QStringLiteral("保存打印历史纪录失败:!\r\n");
 
-TPrintRowsRequest RequestOf(const THeldPage& held) {
-    TPrintRowsRequest request;
+// The request of a held page whose history text is made. False with the message in
+// error when the text could not be made.
+bool RequestWithText(const THeldPage& held, TPrintRowsRequest& request, QString& error) {
     request.CacheKey = held.CacheKey;
     request.CacheData = held.CacheData;
     request.WriteCache = held.WriteCache;
     request.Record = &held.Record;
     request.Page = held.Page.get();
     request.Title = held.Title;
-    return request;
+    if (!held.Encoded) return true;
+    if (held.Encoded->Text.isEmpty()) {
+        error = kRowsFailed + held.Encoded->Error;
+        return false;
+    }
+    request.EncodedPage = &held.Encoded->Text;
+    return true;
 }
 
 // The message of a failure that the writer answered.
@@ -108,12 +115,10 @@ void TPrintJobRun::HoldRows(THeldPage page) {
 void TPrintJobRun::Post(const std::shared_ptr<THeldPage>& held) {
     TPageEncoder* encoder = encoder_.get();
     writer_->Post([held, encoder](TFireBirdRowSink& sink) {
-        TPrintRowsRequest request = RequestOf(*held);
-        if (held->Encoded) {
-            encoder->Wait(*held->Encoded);
-            if (held->Encoded->Text.isEmpty()) throw TPrintRowsFailure(kRowsFailed + held->Encoded->Error, QString());
-            request.EncodedPage = &held->Encoded->Text;
-        }
+        if (held->Encoded) encoder->Wait(*held->Encoded);
+        TPrintRowsRequest request;
+        QString error;
+        if (!RequestWithText(*held, request, error)) throw TPrintRowsFailure(error, QString());
         WritePrintRows(sink, request, held->Ids);
     });
 }
@@ -168,60 +173,43 @@ TPrintJobRun::TEnd TPrintJobRun::Finish() {
 }
 
 TPrintRowsResult TPrintJobRun::CommitRows() {
+    if (!writer_) return StoreHeldRows();
+    const QString step = QStringLiteral("保存打印历史纪录");
+    QString error;
+    // The writer's connection goes with the server, also when the operator was asked
+    // about another step already and the program's own connection is back: the first
+    // new connection is tried without asking.
+    bool ask = false;
+    for (;;) {
+        if (writer_ && writer_->Commit(&error)) return {};
+        const TPrintRowsResult failed{false, RowsMessage(error)};
+        if ((ask || !IsServerConnectionLost(error)) && (!RecoverServer || !RecoverServer(step, error))) return failed;
+        ask = true;
+        // The pages are out: their rows go in again on a new connection.
+        writer_ = TFireBirdRowWriter::Start(&error);
+        if (writer_)
+            for (const auto& held : held_) Post(held);
+    }
+}
+
+TPrintRowsResult TPrintJobRun::StoreHeldRows() {
     TPrintRowsResult result;
     if (encoder_) encoder_->Wait();
-    // The writer's connection went when the server did, also when the operator was
-    // already asked about another step and the program's own connection is back: a
-    // new one is tried once before the operator is asked.
-    bool silentRetry = true;
-    for (;;) {
-        if (writer_) {
-            QString error;
-            if (writer_->Commit(&error)) return result;
-            writer_->Rollback();
-            result.Ok = false;
-            result.Message = RowsMessage(error);
-            // The pages are out: once the server is back, their rows go in again.
-            const bool lost = IsServerConnectionLost(error);
-            const bool again = lost && std::exchange(silentRetry, false);
-            if (!again && (!RecoverServer || !RecoverServer(QStringLiteral("保存打印历史纪录"), error))) return result;
-            writer_ = TFireBirdRowWriter::Start(&error);
-            if (!writer_) {
-                result.Message = RowsMessage(error);
-                if (again && RecoverServer && RecoverServer(QStringLiteral("保存打印历史纪录"), error)) {
-                    writer_ = TFireBirdRowWriter::Start(&error);
-                    if (!writer_) return result;
-                } else {
-                    return result;
-                }
-            }
-            for (const auto& held : held_) Post(held);
-            result = {};
-            continue;
+    std::vector<TPrintRowsRequest> batch;
+    for (std::size_t at = 0; at < held_.size(); at += kRowsPerTransaction) {
+        batch.clear();
+        const std::size_t stop = std::min(held_.size(), at + kRowsPerTransaction);
+        QString error;
+        for (std::size_t i = at; i < stop; ++i) {
+            batch.push_back({});
+            if (!RequestWithText(*held_[i], batch.back(), error)) return {false, error};
         }
-        // Without a connection of their own the rows go in now, in batches.
-        std::vector<TPrintRowsRequest> batch;
-        for (std::size_t at = 0; at < held_.size(); at += kRowsPerTransaction) {
-            batch.clear();
-            const std::size_t stop = std::min(held_.size(), at + kRowsPerTransaction);
-            for (std::size_t i = at; i < stop; ++i) {
-                const THeldPage& held = *held_[i];
-                batch.push_back(RequestOf(held));
-                if (!held.Encoded) continue;
-                if (held.Encoded->Text.isEmpty()) {
-                    result.Ok = false;
-                    result.Message = kRowsFailed + held.Encoded->Error;
-                    return result;
-                }
-                batch.back().EncodedPage = &held.Encoded->Text;
-            }
+        result = StorePrintRows(batch.data(), batch.size());
+        while (!result.Ok && RecoverServer && RecoverServer(QStringLiteral("保存打印历史纪录"), result.Message))
             result = StorePrintRows(batch.data(), batch.size());
-            while (!result.Ok && RecoverServer && RecoverServer(QStringLiteral("保存打印历史纪录"), result.Message))
-                result = StorePrintRows(batch.data(), batch.size());
-            if (!result.Ok) return result;
-        }
-        return result;
+        if (!result.Ok) return result;
     }
+    return result;
 }
 
 void TPrintJobRun::Abort() {

@@ -89,6 +89,8 @@ private:
     void Post(const std::shared_ptr<THeldPage>& page);
     QString FailureText() const;
     TPrintRowsResult CommitRows();
+    // Without a connection of their own the rows go in after the job, in batches.
+    TPrintRowsResult StoreHeldRows();
     // committed: the writer's work was committed (else it is rolled back).
     void Reset(bool committed);
 
