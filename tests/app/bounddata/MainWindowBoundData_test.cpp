@@ -43,25 +43,20 @@ QString WriteCsv(const QString& file, const QByteArray& bytes) {
     return file;
 }
 
-TEST(MainWindowBoundData, BoundTemplateOpensItsRowsAndAReplacedFileReopens) {
-    CloseFireBirdDb();
-    TScopedRecordingMessageBoxes boxes;
+const QString kEditId = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
+
+// The main window over a template whose edit element is bound to the CSV file.
+// elementsXml: further elements on the page beside the bound edit element.
+std::unique_ptr<TFrmMain> OpenBoundWindow(const QString& csv, const QString& elementsXml = {}) {
     auto window = std::make_unique<TFrmMain>();
-    ASSERT_TRUE(window->FormCreate());
+    if (!window->FormCreate()) return nullptr;
     for (const char* table : {"PP_List", "PP_Items", "PP_CustomData"})
-        ASSERT_TRUE(RunSqlCommitted(QStringLiteral("delete from %1").arg(QLatin1StringView(table))));
-    const QString folder = kivo_test::NewFolder("mainbound");
-    const QString first = WriteCsv(folder + "/today.csv",
-                                   "单号,收件人,地址,电话\r\nZ01,王小明,上海市浦东新区世纪大道100号,13800000001\r\n"
-                                   "Z02,李华,北京市海淀区中关村大街1号,13800000002\r\n"
-                                   "Z03,赵敏,广州市天河区体育西路8号,13800000003\r\n");
+        EXPECT_TRUE(RunSqlCommitted(QStringLiteral("delete from %1").arg(QLatin1StringView(table))));
     QString source;
-    ASSERT_EQ(AddDataBind("今日订单", first, dbtCsv, &source), TDataBindResult::Done);
-    const QString editId = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
-    const QString prefix = "KIVODataBind_" + editId;
+    EXPECT_EQ(AddDataBind("今日订单", csv, dbtCsv, &source), TDataBindResult::Done);
+    const QString prefix = "KIVODataBind_" + kEditId;
     AddCategory(1, "R1", "RPNULL", "全部模板");
-    AddTemplate(10, "T10", "R1", "中通快递",
-                PageXml(LabelNode("0123456789ABCDEF0123456789ABCDEF", "收件人:") + EditNode(editId, "")),
+    AddTemplate(10, "T10", "R1", "中通快递", PageXml(elementsXml + EditNode(kEditId, "")),
                 SettingsXml({{"REALWIDTH", "100"},
                              {"REALHEIGHT", "150"},
                              {prefix + "DataBindType", "2"},
@@ -70,6 +65,19 @@ TEST(MainWindowBoundData, BoundTemplateOpensItsRowsAndAReplacedFileReopens) {
                              {prefix + "DataBindHelpName", "收件人"}}));
     GetConfigIni().EraseSection("histroy");
     window->LoadTemplateTree();
+    return window;
+}
+
+TEST(MainWindowBoundData, BoundTemplateOpensItsRowsAndAReplacedFileReopens) {
+    CloseFireBirdDb();
+    TScopedRecordingMessageBoxes boxes;
+    const QString folder = kivo_test::NewFolder("mainbound");
+    const QString first = WriteCsv(folder + "/today.csv",
+                                   "单号,收件人,地址,电话\r\nZ01,王小明,上海市浦东新区世纪大道100号,13800000001\r\n"
+                                   "Z02,李华,北京市海淀区中关村大街1号,13800000002\r\n"
+                                   "Z03,赵敏,广州市天河区体育西路8号,13800000003\r\n");
+    auto window = OpenBoundWindow(first, LabelNode("0123456789ABCDEF0123456789ABCDEF", "收件人:"));
+    ASSERT_NE(window, nullptr);
 
     TBoundDataControls& bound = *window->BoundDataControls;
     ASSERT_NE(bound.Panel().OpenData(), nullptr) << window->XMemo1->toPlainText().toStdString();
@@ -109,29 +117,6 @@ TEST(MainWindowBoundData, BoundTemplateOpensItsRowsAndAReplacedFileReopens) {
     window.reset();
     GetConfigIni().EraseSection("histroy");
     CloseFireBirdDb();
-}
-
-// The main window over a template whose edit element is bound to the CSV file.
-std::unique_ptr<TFrmMain> OpenBoundWindow(const QString& csv) {
-    auto window = std::make_unique<TFrmMain>();
-    if (!window->FormCreate()) return nullptr;
-    for (const char* table : {"PP_List", "PP_Items", "PP_CustomData"})
-        EXPECT_TRUE(RunSqlCommitted(QStringLiteral("delete from %1").arg(QLatin1StringView(table))));
-    QString source;
-    EXPECT_EQ(AddDataBind("今日订单", csv, dbtCsv, &source), TDataBindResult::Done);
-    const QString editId = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
-    const QString prefix = "KIVODataBind_" + editId;
-    AddCategory(1, "R1", "RPNULL", "全部模板");
-    AddTemplate(10, "T10", "R1", "中通快递", PageXml(EditNode(editId, "")),
-                SettingsXml({{"REALWIDTH", "100"},
-                             {"REALHEIGHT", "150"},
-                             {prefix + "DataBindType", "2"},
-                             {prefix + "DataBindName", source},
-                             {prefix + "DataBindTable", "today"},
-                             {prefix + "DataBindHelpName", "收件人"}}));
-    GetConfigIni().EraseSection("histroy");
-    window->LoadTemplateTree();
-    return window;
 }
 
 TEST(MainWindowBoundData, FilesChangedDuringARunChangeNothingAndBadOnesCloseTheRows) {
